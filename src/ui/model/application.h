@@ -1,0 +1,85 @@
+// Application: the forms in creation order, the modal stack, activation, and the dispatch of
+// input to controls. Hosts deliver every click, key and menu command through it, and it
+// refuses what a person could not do: hidden, disabled or covered controls.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/model/host.h"
+#include "ui/model/types.h"
+
+namespace ui {
+
+class Control;
+class Form;
+class MenuItem;
+class Timer;
+
+class Application {
+ public:
+  explicit Application(Host& host);
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  Host& host() const { return host_; }
+
+  const std::string& title() const { return title_; }
+  void setTitle(std::string_view t) { title_ = t; }
+
+  const std::vector<Form*>& forms() const { return forms_; }
+  // Shows the main form and makes it the active window.
+  void start();
+  Form* mainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
+  Form* findForm(std::string_view name) const;
+
+  // Modal stack, innermost last.
+  const std::vector<Form*>& modalStack() const { return modal_; }
+  void showModal(Form& form);
+  // The window that takes input now: the innermost modal form, else the main form.
+  Form* inputForm() const;
+  Form* activeForm() const { return active_; }
+
+  // A message box with the program's title; the form below is activated again afterwards.
+  MessageResult messageBox(std::string_view text, MessageButtons buttons = MessageButtons::Ok);
+
+  bool terminated() const { return terminated_; }
+  // The main form has closed: every modal loop ends and the program stops.
+  void terminate();
+
+  // Input. Each returns false when a person could not have done it.
+  bool acceptsInput(const Control& c) const;
+  bool click(Control& c);
+  bool dblClick(Control& c);
+  bool mouseMove(Control& c, int x, int y);
+  bool mouseDown(Control& c, MouseButton button, int x, int y);
+  // A typed character: key preview first, then the focused edit field (unless the host's
+  // own widget already inserts it, as real text fields do).
+  bool keyPress(char32_t ch, bool hostEditsText = false);
+  bool keyDown(Key key, bool hostEditsText = false);
+  bool menuCommand(MenuItem& item);
+  // The window's own close command (close box, Alt+F4).
+  bool closeCommand(Form& form);
+  bool focus(Control& c);
+  // Text typed into an edit field by the host's own widget.
+  void editTextChanged(Control& edit, std::string_view text);
+
+  // Hooks for the model itself.
+  void registerForm(Form& form);
+  void unregisterForm(Form& form);
+  void formClosed(Form& form);
+
+ private:
+  void activate(Form& form);
+  void reactivateAfterDialog();
+
+  Host& host_;
+  std::string title_;
+  std::vector<Form*> forms_;
+  std::vector<Form*> modal_;
+  Form* active_ = nullptr;
+  bool terminated_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,120 @@
+#include "ui/model/control.h"
+
+#include <algorithm>
+
+#include "ui/model/application.h"
+#include "ui/model/form.h"
+
+namespace ui {
+
+Control::Control(Kind kind, Control* parent, std::string name)
+    : kind_(kind),
+      name_(std::move(name)),
+      parent_(parent),
+      form_(kind == Kind::Form ? static_cast<Form*>(this) : parent->form_),
+      color_(colors::None) {
+  if (parent_) {
+    parent_->children_.push_back(this);
+    font_ = parent_->font_;  // fonts are inherited from the parent, as in the era's toolkit
+  }
+}
+
+Control::~Control() {
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  if (form_ && form_ != this && form_->focused_ == this) form_->focused_ = nullptr;
+}
+
+Application* Control::application() const { return form_ ? &form_->app() : nullptr; }
+
+void Control::changed() {
+  if (Application* app = application()) app->host().controlChanged(*this);
+}
+
+void Control::setBounds(Rect r) {
+  if (r == bounds_) return;
+  bounds_ = r;
+  changed();
+}
+
+void Control::setVisible(bool v) {
+  if (v == visible_) return;
+  visible_ = v;
+  changed();
+}
+
+void Control::setEnabled(bool e) {
+  if (e == enabled_) return;
+  enabled_ = e;
+  changed();
+}
+
+void Control::setCaption(std::string_view c) {
+  if (c == caption_) return;
+  caption_ = c;
+  fitContent();
+  changed();
+}
+
+void Control::setFont(const Font& f) {
+  if (f == font_) return;
+  font_ = f;
+  fitContent();
+  changed();
+}
+
+void Control::setFontColor(Color c) {
+  Font f = font_;
+  f.color = c;
+  setFont(f);
+}
+
+void Control::setColor(Color c) {
+  if (c == color_) return;
+  color_ = c;
+  changed();
+}
+
+void Control::setHint(std::string_view h) {
+  if (h == hint_) return;
+  hint_ = h;
+  changed();
+}
+
+bool Control::showing() const {
+  for (const Control* c = this; c; c = c->parent_) {
+    if (!c->visible_) return false;
+  }
+  return true;
+}
+
+bool Control::reachable() const {
+  for (const Control* c = this; c; c = c->parent_) {
+    if (!c->visible_ || !c->enabled_) return false;
+  }
+  return true;
+}
+
+Point Control::formOrigin() const {
+  Point p;
+  for (const Control* c = this; c && c->kind_ != Kind::Form; c = c->parent_) {
+    p.x += c->bounds_.left;
+    p.y += c->bounds_.top;
+  }
+  return p;
+}
+
+Rect Control::formRect() const {
+  if (kind_ == Kind::Form) return {0, 0, bounds_.width, bounds_.height};
+  Point p = formOrigin();
+  return {p.x, p.y, bounds_.width, bounds_.height};
+}
+
+void Control::refitTree() {
+  fitContent();
+  for (Control* c : children_) c->refitTree();
+}
+
+}  // namespace ui

@@ -1,0 +1,119 @@
+// Form: one window of the game. Its outer size includes the frame of the era's windows by a
+// fixed convention, so the sizes the game's rules give can be used as they stand.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/model/control.h"
+
+namespace ui {
+
+class MenuItem;
+class Timer;
+class Button;
+
+enum class BorderStyle { Single, Sizeable, Dialog };
+
+struct BorderIcons {
+  bool systemMenu = true;
+  bool minimize = true;
+  bool maximize = true;
+  bool operator==(const BorderIcons&) const = default;
+};
+
+// The frame convention: 3-pixel borders, a 19-pixel caption, a 19-pixel menu bar.
+inline constexpr int kFrameBorder = 3;
+inline constexpr int kFrameCaption = 19;
+inline constexpr int kFrameMenuBar = 19;
+
+class Form : public Control {
+ public:
+  Form(Application& app, std::string name);
+  ~Form() override;
+
+  Application& app() const { return app_; }
+
+  void setCaptionText(std::string_view c) { setCaption(c); }
+
+  // Client area: what the controls are placed in.
+  int clientWidth() const { return width(); }
+  int clientHeight() const { return height(); }
+  void setClientSize(int w, int h) { setSize(w, h); }
+  // Outer size: client plus frame (and menu bar when the form has a main menu).
+  int outerWidth() const;
+  int outerHeight() const;
+  void setOuterSize(int w, int h);
+  void setOuterWidth(int w) { setOuterSize(w, outerHeight()); }
+  void setOuterHeight(int h) { setOuterSize(outerWidth(), h); }
+
+  BorderStyle borderStyle() const { return borderStyle_; }
+  void setBorderStyle(BorderStyle s);
+  const BorderIcons& borderIcons() const { return borderIcons_; }
+  void setBorderIcons(BorderIcons icons);
+
+  // Ask the host to centre the window on the screen (at its next showing, or now if shown).
+  void centre();
+  unsigned centreRequests() const { return centreRequests_; }
+
+  bool keyPreview() const { return keyPreview_; }
+  void setKeyPreview(bool k) { keyPreview_ = k; }
+
+  MenuItem* mainMenu() const { return mainMenu_; }
+  void setMainMenu(MenuItem* root);
+  MenuItem* popupMenu() const { return popupMenu_; }
+  void setPopupMenu(MenuItem* root);
+
+  // Picture tiled over the whole window behind the controls; empty for plain colour.
+  const std::string& backgroundTile() const { return backgroundTile_; }
+  void setBackgroundTile(std::string_view id);
+
+  Control* focused() const { return focused_; }
+  void setFocus(Control& c);
+
+  const std::vector<Timer*>& timers() const { return timers_; }
+
+  void setVisible(bool v) override;
+  // Shows the form modally; returns when it has been closed.
+  void showModal();
+  bool modal() const { return modal_; }
+  // Closes the form: asks onCloseQuery, runs onClose, then ends its modal showing or hides
+  // it. Closing the main form ends the program.
+  void close();
+
+  // Looks a control of this form up by name (tests, screenshots, the window walker).
+  Control* find(std::string_view name) const;
+  std::vector<Control*> allControls() const;
+  Button* cancelButton() const;
+  Button* defaultButton() const;
+
+  std::function<void()> onCreate;
+  std::function<void()> onActivate;
+  std::function<void()> onShow;
+  std::function<bool()> onCloseQuery;
+  std::function<void()> onClose;
+  std::function<void(char32_t)> onKeyPress;
+  std::function<void(Key)> onKeyDown;
+
+ private:
+  friend class Application;
+  friend class Control;
+  friend class Timer;
+
+  Application& app_;
+  BorderStyle borderStyle_ = BorderStyle::Sizeable;
+  BorderIcons borderIcons_;
+  bool keyPreview_ = false;
+  MenuItem* mainMenu_ = nullptr;
+  MenuItem* popupMenu_ = nullptr;
+  std::string backgroundTile_;
+  Control* focused_ = nullptr;
+  std::vector<Timer*> timers_;
+  bool modal_ = false;
+  bool modalDone_ = false;
+  unsigned centreRequests_ = 0;
+};
+
+}  // namespace ui

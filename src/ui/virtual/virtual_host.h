@@ -1,0 +1,140 @@
+// VirtualHost: runs the game with no screen, on virtual time, for tests and benchmarks.
+//
+// The game runs on a worker thread of its own so that a modal dialog can suspend the handler
+// that opened it, exactly as a nested event loop does; the test thread drives it with scripted
+// input and virtual time and waits each time until the game is idle again. Only one of the two
+// threads runs at any moment, so tests read the game state freely between commands.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ui/model/host.h"
+
+namespace ui {
+
+class Application;
+class Control;
+
+class VirtualHost : public Host {
+ public:
+  struct MessageRecord {
+    std::string title;
+    std::string text;
+    MessageButtons buttons;
+    MessageResult answer;
+  };
+
+  VirtualHost();
+  ~VirtualHost() override;
+
+  // The application whose input this host delivers; set once, before the first command.
+  void attach(Application& app) { app_ = &app; }
+  // Runs fn on the game's thread and waits until the game is idle again.
+  void run(const std::function<void()>& fn);
+  // Ends every loop and stops the game's thread. Call before the game is destroyed.
+  void shutdown();
+
+  // Virtual time.
+  std::int64_t now() const { return now_; }
+  void advance(std::int64_t ms);
+  void advanceSeconds(double s) { advance(static_cast<std::int64_t>(s * 1000)); }
+
+  // Scripted input; each returns false when a person could not have done it.
+  bool click(Control& c);
+  bool dblClick(Control& c);
+  bool mouseMove(Control& c, int x = 1, int y = 1);
+  bool mouseDown(Control& c, MouseButton b = MouseButton::Left, int x = 1, int y = 1);
+  bool key(Key k);
+  bool type(std::string_view utf8);
+  bool menu(MenuItem& item);
+  bool closeCommand(Form& form);
+  bool focus(Control& c);
+  void setCursorPos(Point p) { cursor_ = p; }
+
+  // Scripted answers, used in order; without one a message box answers OK and a file dialog
+  // is cancelled.
+  void answerMessageBox(MessageResult r) { messageAnswers_.push_back(r); }
+  void answerSaveFile(std::optional<std::string> name) { saveAnswers_.push_back(std::move(name)); }
+  void answerOpenFile(std::optional<std::string> name) { openAnswers_.push_back(std::move(name)); }
+  void setLaunchSucceeds(bool ok) { launchSucceeds_ = ok; }
+
+  // What happened.
+  const std::vector<MessageRecord>& messageBoxes() const { return messages_; }
+  int beeps() const { return beeps_; }
+  int launches() const { return launches_; }
+  bool quitRequested() const { return quit_; }
+  // Names of the forms shown modally, in order.
+  const std::vector<std::string>& modalLog() const { return modalLog_; }
+  std::vector<std::string> fileDialogs() const { return fileDialogs_; }
+
+  // Host.
+  void runModal(Form& form) override;
+  void endModal(Form& form) override;
+  MessageResult messageBox(std::string_view title, std::string_view text,
+                           MessageButtons buttons) override;
+  std::optional<std::string> saveFileName(std::string_view defaultName,
+                                          const FileFilter& filter) override;
+  std::optional<std::string> openFileName(const FileFilter& filter) override;
+  void beep() override { ++beeps_; }
+  Point cursorScreenPos() override { return cursor_; }
+  bool launchNewInstance() override;
+  void quit() override;
+  void timerChanged(Timer& timer) override;
+  void controlChanged(Control&) override {}
+  void formVisibilityChanged(Form&) override {}
+  void menuChanged(MenuItem&) override {}
+
+ private:
+  struct Scheduled {
+    Timer* timer;
+    std::int64_t due;
+    std::uint64_t order;
+  };
+
+  void workerMain();
+  // The event loop: runs scripted commands and due timers until the form's modal showing ends
+  // (or, with no form, until shutdown).
+  void pump(Form* modal);
+  bool loopDone(Form* modal) const;
+  Scheduled* nextDue();
+  bool runOnWorker(const std::function<bool()>& fn);
+
+  Application* app_ = nullptr;
+  std::int64_t now_ = 0;
+  std::int64_t target_ = 0;
+  std::vector<Scheduled> timers_;
+  std::vector<Form*> ended_;
+  std::uint64_t order_ = 0;
+
+  std::thread worker_;
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  std::function<void()> job_;
+  bool idle_ = true;
+  std::atomic<bool> stopping_{false};
+  bool quit_ = false;
+  std::exception_ptr error_;
+
+  std::deque<MessageResult> messageAnswers_;
+  std::deque<std::optional<std::string>> saveAnswers_;
+  std::deque<std::optional<std::string>> openAnswers_;
+  std::vector<MessageRecord> messages_;
+  std::vector<std::string> modalLog_;
+  std::vector<std::string> fileDialogs_;
+  Point cursor_;
+  int beeps_ = 0;
+  int launches_ = 0;
+  bool launchSucceeds_ = true;
+};
+
+}  // namespace ui

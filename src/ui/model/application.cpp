@@ -178,9 +178,13 @@ bool Application::keyDown(Key key, bool hostEditsText) {
   return true;
 }
 
+// Menus belong to the main window, which a modal dialog disables.
+bool Application::acceptsMenu(const MenuItem& item) const {
+  return !terminated_ && modal_.empty() && item.reachable();
+}
+
 bool Application::menuCommand(MenuItem& item) {
-  // Menus belong to the main window, which a modal dialog disables.
-  if (terminated_ || !modal_.empty() || !item.reachable()) return false;
+  if (!acceptsMenu(item)) return false;
   if (item.onClick) item.onClick();
   return true;
 }

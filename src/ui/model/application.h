@@ -50,6 +50,7 @@ class Application {
 
   // Input. Each returns false when a person could not have done it.
   bool acceptsInput(const Control& c) const;
+  bool acceptsMenu(const MenuItem& item) const;
   bool click(Control& c);
   bool dblClick(Control& c);
   bool mouseMove(Control& c, int x, int y);

@@ -46,12 +46,6 @@ void VirtualHost::run(const std::function<void()>& fn) {
   }
 }
 
-bool VirtualHost::runOnWorker(const std::function<bool()>& fn) {
-  bool result = false;
-  run([&] { result = fn(); });
-  return result;
-}
-
 bool VirtualHost::loopDone(Form* modal) const {
   if (stopping_) return true;
   if (!modal) return false;
@@ -104,60 +98,75 @@ void VirtualHost::advance(std::int64_t ms) {
   run([this, ms] { target_ = now_ + ms; });
 }
 
+
+// The answer is known before the handler runs: a handler that opens a dialog stays suspended
+// in it after this returns.
+bool VirtualHost::deliver(const std::function<bool()>& accepted,
+                          const std::function<void()>& action) {
+  bool ok = false;
+  run([&] {
+    ok = accepted();
+    if (ok) action();
+  });
+  return ok;
+}
+
 bool VirtualHost::click(Control& c) {
-  return runOnWorker([&] { return app_->click(c); });
+  return deliver([&] { return app_->acceptsInput(c); }, [&] { app_->click(c); });
 }
 
 bool VirtualHost::dblClick(Control& c) {
-  return runOnWorker([&] { return app_->dblClick(c); });
+  return deliver([&] { return app_->acceptsInput(c); }, [&] { app_->dblClick(c); });
 }
 
 bool VirtualHost::mouseMove(Control& c, int x, int y) {
-  return runOnWorker([&] { return app_->mouseMove(c, x, y); });
+  return deliver([&] { return app_->acceptsInput(c); }, [&] { app_->mouseMove(c, x, y); });
 }
 
 bool VirtualHost::mouseDown(Control& c, MouseButton b, int x, int y) {
-  return runOnWorker([&] { return app_->mouseDown(c, b, x, y); });
+  return deliver([&] { return app_->acceptsInput(c); }, [&] { app_->mouseDown(c, b, x, y); });
 }
 
 bool VirtualHost::key(Key k) {
-  return runOnWorker([&] {
-    if (!app_->keyDown(k)) return false;
-    switch (k) {
-      case Key::Enter:
-        app_->keyPress(U'\r');
-        break;
-      case Key::Escape:
-        app_->keyPress(U'\x1b');
-        break;
-      case Key::Backspace:
-        app_->keyPress(U'\b');
-        break;
-      default:
-        break;
-    }
-    return true;
-  });
+  return deliver([&] { return app_->inputForm() != nullptr; },
+                 [&] {
+                   app_->keyDown(k);
+                   switch (k) {
+                     case Key::Enter:
+                       app_->keyPress(U'\r');
+                       break;
+                     case Key::Escape:
+                       app_->keyPress(U'\x1b');
+                       break;
+                     case Key::Backspace:
+                       app_->keyPress(U'\b');
+                       break;
+                     default:
+                       break;
+                   }
+                 });
 }
 
+// Each character is delivered on its own, so a character that opens a dialog leaves the rest
+// for that dialog, as a typist's keys would go.
 bool VirtualHost::type(std::string_view utf8) {
-  return runOnWorker([&] {
-    bool ok = true;
-    forEachCodePoint(utf8, [&](char32_t ch) { ok = app_->keyPress(ch) && ok; });
-    return ok;
+  bool ok = true;
+  forEachCodePoint(utf8, [&](char32_t ch) {
+    ok = deliver([&] { return app_->inputForm() != nullptr; }, [&] { app_->keyPress(ch); }) && ok;
   });
+  return ok;
 }
 
 bool VirtualHost::menu(MenuItem& item) {
-  return runOnWorker([&] { return app_->menuCommand(item); });
+  return deliver([&] { return app_->acceptsMenu(item); }, [&] { app_->menuCommand(item); });
 }
 
 bool VirtualHost::closeCommand(Form& form) {
-  return runOnWorker([&] { return app_->closeCommand(form); });
+  return deliver([&] { return &form == app_->inputForm(); }, [&] { app_->closeCommand(form); });
 }
 
 bool VirtualHost::focus(Control& c) {
-  return runOnWorker([&] { return app_->focus(c); });
+  return deliver([&] { return app_->acceptsInput(c); }, [&] { app_->focus(c); });
 }
 
 void VirtualHost::runModal(Form& form) {

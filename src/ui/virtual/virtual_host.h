@@ -107,7 +107,7 @@ class VirtualHost : public Host {
   void pump(Form* modal);
   bool loopDone(Form* modal) const;
   Scheduled* nextDue();
-  bool runOnWorker(const std::function<bool()>& fn);
+  bool deliver(const std::function<bool()>& accepted, const std::function<void()>& action);
 
   Application* app_ = nullptr;
   std::int64_t now_ = 0;

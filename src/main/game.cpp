@@ -1,0 +1,70 @@
+#include "main/game.h"
+
+#include "main/main_window.h"
+#include "main/promotion_dialog.h"
+#include "main/start_guide.h"
+
+namespace game {
+
+namespace {
+
+// A window whose screen is not built yet: its caption and size, a dialog border, no close box.
+struct PlainWindow : ui::Form {
+  PlainWindow(ui::Application& app, const char* name, const char* caption, int clientW,
+              int clientH)
+      : ui::Form(app, name) {
+    setCaption(caption);
+    setBorderStyle(ui::BorderStyle::Dialog);
+    setBorderIcons({.systemMenu = false, .minimize = false, .maximize = false});
+    setClientSize(clientW, clientH);
+    centre();
+  }
+};
+
+}  // namespace
+
+// The windows after the main one, members in creation order.
+struct Game::Windows {
+  PlainWindow form2, form3, form4, form5, form6, form7, form8, form9, form10, form11, form12,
+      form13, form14, form15, form16;
+  PromotionDialog form17;
+  StartGuide form18;
+
+  Windows(ui::Application& app, core::GameState& state, audio::Audio& audio, MainWindow& main)
+      : form2(app, "Form2", "О программе   13.05.1998", 265, 125),
+        form3(app, "Form3", "Компьютерные дела", 288, 186),
+        form4(app, "Form4", "Установка программ", 318, 235),
+        form5(app, "Form5", "Развлечения", 366, 151),
+        form6(app, "Form6", "Работа", 304, 169),
+        form7(app, "Form7", "Работа с BBS", 288, 136),
+        form8(app, "Form8", "Ваш бюджет: итоги месяца", 278, 136),
+        form9(app, "Form9", "Внимание !", 292, 136),
+        form10(app, "Form10", "Хакерство", 317, 184),
+        form11(app, "Form11", "Хакерская атака", 342, 287),
+        form12(app, "Form12", "Коротко о программе", 271, 303),
+        form13(app, "Form13", "Описание игры", 304, 303),
+        form14(app, "Form14", "      ", 261, 157),
+        form15(app, "Form15", "Поиск предложений...", 198, 101),
+        form16(app, "Form16", "Save/Load game", 200, 100),
+        form17(app, state, audio, main),
+        form18(app) {
+    form4.setOuterSize(327, 262);
+    form5.setOuterWidth(314);  // the arcade field lies outside the visible part
+    form7.setOuterSize(294, 161);
+    form10.setOuterSize(323, 209);
+  }
+};
+
+Game::Game(ui::Application& app, audio::Audio& audio, core::Random& random)
+    : app_(app), audio_(audio), random_(random) {
+  main_ = std::make_unique<MainWindow>(app_, state_, random_, audio_);
+  windows_ = std::make_unique<Windows>(app_, state_, audio_, *main_);
+  main_->setPromotionDialog(windows_->form17);
+  MainWindow::Hooks& hooks = main_->hooks;
+  hooks.showStartGuide = [this] { windows_->form18.showModal(); };
+  hooks.softwareWindowShown = [this] { return windows_->form4.visible(); };
+}
+
+Game::~Game() = default;
+
+}  // namespace game

@@ -1,0 +1,101 @@
+// The game clock of the main window: one tick is one game hour.
+#include "core/clock_rules.h"
+#include "core/format.h"
+#include "core/ladders.h"
+#include "core/status_rules.h"
+#include "main/main_window.h"
+#include "main/promotion_dialog.h"
+
+namespace game {
+
+void MainWindow::Timer1Timer() {
+  Timer1.setInterval(1000);
+  if (core::clock::advanceHour(state_).wagePaid) Lab_Money.setText(core::moneyText(state_.Money));
+  Panel7.setCaption(core::hourText(state_));
+  Label8.setText(core::dateText(state_));
+  Lab_Bonus.setText(std::to_string(state_.Bonus));
+
+  for (int check = 1; check <= 4; ++check) {
+    const bool finalForm = promotion_ && promotion_->finalForm();
+    if (!core::clock::promotionDue(state_, check, finalForm)) continue;
+    core::clock::applyPromotion(state_, check);
+    if (check < 4) Lab_Status.setText(state_.Status);
+    if (promotion_) promotion_->showModal();
+    showStatusCaption();
+  }
+
+  Main_Message();
+
+  const bool scanShown = hooks.scanPanelShown && hooks.scanPanelShown();
+  if (core::clock::virusAttackDue(state_, random_, scanShown) && hooks.showVirusAttack) {
+    hooks.showVirusAttack();
+  }
+  if (core::clock::bankrupt(state_)) TestBM();
+  core::clock::brokeMood(state_);
+  if (core::clock::moodDecay(state_)) TestEmoc();
+  Lab_Emoc.setText(state_.Emoc);
+  if (core::clock::growSoftware(state_, random_)) Lab_Soft.setText(core::softText(state_.Soft));
+  core::clock::hackerPoints(state_, random_);
+  if (core::clock::monthStart(state_)) {
+    if (state_.Sound_On) audio_.playEffect("click.wav");
+    if (hooks.settleMonth) hooks.settleMonth();
+  }
+}
+
+void MainWindow::Main_Message() {
+  if (!state_.Mes_Shown) {
+    // Start tips are written straight into the box: they are not messages and do not expire.
+    if (auto tip = core::status::startTip(state_.Total_Hours)) {
+      Lab_Mes1.setText(tip->line1);
+      Lab_Mes2.setText(tip->line2);
+    }
+  }
+  if (core::status::expireMessage(state_)) {
+    Lab_Mes1.setText("");
+    Lab_Mes2.setText("");
+  }
+  const bool softwareShown = hooks.softwareWindowShown && hooks.softwareWindowShown();
+  const auto loss = core::status::antivirusLoss(state_, random_, softwareShown);
+  if (loss.lost) {
+    postMessage("Внимание! Злобные вирусы", "грохнули ваш антивирус !");
+    if (loss.wasHacker) Lab_Anti_Virus.setLeft(128);
+    Lab_Anti_Virus.setText(core::kNone);
+  }
+}
+
+void MainWindow::postMessage(std::string_view line1, std::string_view line2) {
+  core::status::postMessage(state_);
+  Lab_Mes1.setFontColor(ui::colors::Navy);
+  Lab_Mes2.setFontColor(ui::colors::Navy);
+  Lab_Mes1.setText(line1);
+  Lab_Mes2.setText(line2);
+}
+
+void MainWindow::TestBM() {
+  const auto lines = core::status::bankruptcyLines(state_);
+  ui::Label* labels[] = {&Label2, &Label3, &Label20, &Label21, &Label22};
+  for (int i = 0; i < 5; ++i) labels[i]->setText(lines[static_cast<std::size_t>(i)]);
+  showGameOver();
+}
+
+void MainWindow::TestEmoc() {
+  const auto lines = core::status::depressionLines();
+  ui::Label* labels[] = {&Label2, &Label3, &Label20, &Label21, &Label22};
+  for (int i = 0; i < 5; ++i) labels[i]->setText(lines[static_cast<std::size_t>(i)]);
+  Label3.setLeft(Label3.left() + 6);
+  Label21.setLeft(Label21.left() - 6);
+  showGameOver();
+}
+
+void MainWindow::showGameOver() {
+  Panel19.setPosition(80, 104);
+  Panel19.setVisible(true);
+  Timer1.stop();
+  Panel5.setEnabled(false);
+  Panel15.setEnabled(false);
+  Panel16.setEnabled(false);
+}
+
+void MainWindow::showStatusCaption() { setCaption(state_.Status + " " + state_.Your_Name); }
+
+}  // namespace game

@@ -1,0 +1,66 @@
+// Scenario: one whole game on the virtual host, with recorded sound and a seeded generator.
+// Tests drive it as a player would and read the state and the windows between steps.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "audio/common/recording_audio.h"
+#include "core/game_state.h"
+#include "core/random.h"
+#include "main/game.h"
+#include "main/main_window.h"
+#include "main/promotion_dialog.h"
+#include "ui/model/application.h"
+#include "ui/model/controls.h"
+#include "ui/model/form.h"
+#include "ui/virtual/virtual_host.h"
+
+namespace testing_support {
+
+class Scenario {
+ public:
+  explicit Scenario(std::uint64_t seed = 1998) : random(seed) {
+    // Screens that re-seed from the clock get the same known numbers in every run.
+    random.setSeedSource([seed] { return seed; });
+    host.attach(app);
+    host.run([this] {
+      app.setTitle("Байтолов");
+      game = std::make_unique<game::Game>(app, audio, random);
+      app.start();
+    });
+  }
+  ~Scenario() {
+    host.shutdown();  // unwinds any dialog still open before the windows go
+    game.reset();
+  }
+  Scenario(const Scenario&) = delete;
+  Scenario& operator=(const Scenario&) = delete;
+
+  core::GameState& state() { return game->state(); }
+  game::MainWindow& main() { return game->mainWindow(); }
+  ui::Form& form(std::string_view name) { return *app.findForm(name); }
+  template <typename T = ui::Control>
+  T& control(std::string_view formName, std::string_view controlName) {
+    return static_cast<T&>(*form(formName).find(controlName));
+  }
+  ui::Form* topDialog() { return app.modalStack().empty() ? nullptr : app.modalStack().back(); }
+
+  // Types a name, presses Enter and closes the start guide: the clock then runs.
+  void enterName(std::string_view name) {
+    host.type(name);
+    host.key(ui::Key::Enter);
+    host.click(control<ui::Button>("Form18", "Button1"));
+  }
+  // Runs whole game hours of the clock (after the name entry).
+  void hours(int n) { host.advance(1000LL * n); }
+
+  ui::VirtualHost host;
+  audio::RecordingAudio audio;
+  ui::Application app{host};
+  core::Random random;
+  std::unique_ptr<game::Game> game;
+};
+
+}  // namespace testing_support

@@ -10,8 +10,7 @@ namespace {
 
 // A window whose screen is not built yet: its caption and size, a dialog border, no close box.
 struct PlainWindow : ui::Form {
-  PlainWindow(ui::Application& app, const char* name, const char* caption, int clientW,
-              int clientH)
+  PlainWindow(ui::Application& app, const char* name, const char* caption, int clientW, int clientH)
       : ui::Form(app, name) {
     setCaption(caption);
     setBorderStyle(ui::BorderStyle::Dialog);

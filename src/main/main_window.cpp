@@ -9,7 +9,7 @@ namespace game {
 namespace {
 
 ui::Font makeFont(int pixels, bool bold, ui::Color color = ui::colors::Black,
-              ui::Face face = ui::Face::Sans, bool italic = false) {
+                  ui::Face face = ui::Face::Sans, bool italic = false) {
   return ui::Font{face, pixels, bold, italic, color};
 }
 
@@ -215,7 +215,7 @@ void MainWindow::buildPlayScreen() {
   GroupBox1.setFont(kGroupTitle);
   GroupBox1.setCaption("Ваш компьютер");
   const std::pair<ui::Label*, const char*> computerRows[] = {
-      {&Label9, "Компьютер -"}, {&Label10, "Память -"},  {&Label11, "Винчестер -"},
+      {&Label9, "Компьютер -"}, {&Label10, "Память -"}, {&Label11, "Винчестер -"},
       {&Label12, "Модем -"},    {&Label13, "СD-ROM -"}, {&Label14, "Sound Blaster -"}};
   ui::Label* computerReadouts[] = {&Lab_Computer, &Lab_Memory, &Lab_HDD,
                                    &Lab_Modem,    &Lab_CD_ROM, &Lab_SB};
@@ -293,7 +293,8 @@ void MainWindow::buildPlayScreen() {
   Panel20.setBevelOuter(ui::Bevel::Lowered);
   const ui::Font ending = makeFont(13, true, ui::colors::Maroon);
   ui::Label* endingLines[] = {&Label2, &Label3, &Label20, &Label21, &Label22};
-  for (int i = 0; i < 5; ++i) label(*endingLines[i], 14, 8 + 17 * i, "", ending);
+  for (int i = 0; i < 5; ++i)
+    label(*endingLines[i], 14, 8 + 17 * i, "", ending);
   Button5.setCaption("Рестарт");
   Button5.setBounds({50, 100, 85, 27});
   Button5.onClick = [this] { newGame(); };
@@ -306,7 +307,8 @@ void MainWindow::FormCreate() {
   // The tile "PIC_Fon" is the host's: the form names it as its background.
   random_.reseed();
   core::initNewGame(state_);
-  for (ui::MenuItem* item : {&N2, &N3, &N15, &N20, &N21, &N24}) item->setEnabled(false);
+  for (ui::MenuItem* item : {&N2, &N3, &N15, &N20, &N21, &N24})
+    item->setEnabled(false);
   N6.setChecked(true);
   N14.setChecked(true);
   audio_.playEffect("intro.wav");

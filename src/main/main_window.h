@@ -24,16 +24,16 @@ class MainWindow : public ui::Form {
   // the other windows; until a window exists its hook does nothing.
   struct Hooks {
     std::function<void()> showStartGuide;
-    std::function<void()> showVirusAttack;   // clock step: random virus attack
-    std::function<void()> settleMonth;       // clock step: month start
-    std::function<bool()> scanPanelShown;    // the antivirus scan panel is on screen
+    std::function<void()> showVirusAttack;  // clock step: random virus attack
+    std::function<void()> settleMonth;      // clock step: month start
+    std::function<bool()> scanPanelShown;   // the antivirus scan panel is on screen
     std::function<bool()> softwareWindowShown;
-    std::function<void()> openOfferSearch;   // "Компьютерные дела", "Поиск работы"
+    std::function<void()> openOfferSearch;  // "Компьютерные дела", "Поиск работы"
     std::function<void()> openSoftware;
     std::function<void()> openHacking;
     std::function<void()> openBBS;
     std::function<void()> openLeisure;
-    std::function<void()> showShortNote;     // double click on the title picture
+    std::function<void()> showShortNote;  // double click on the title picture
   };
 
   MainWindow(ui::Application& app, core::GameState& state, core::Random& random,

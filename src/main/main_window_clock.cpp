@@ -74,14 +74,16 @@ void MainWindow::postMessage(std::string_view line1, std::string_view line2) {
 void MainWindow::TestBM() {
   const auto lines = core::status::bankruptcyLines(state_);
   ui::Label* labels[] = {&Label2, &Label3, &Label20, &Label21, &Label22};
-  for (int i = 0; i < 5; ++i) labels[i]->setText(lines[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 5; ++i)
+    labels[i]->setText(lines[static_cast<std::size_t>(i)]);
   showGameOver();
 }
 
 void MainWindow::TestEmoc() {
   const auto lines = core::status::depressionLines();
   ui::Label* labels[] = {&Label2, &Label3, &Label20, &Label21, &Label22};
-  for (int i = 0; i < 5; ++i) labels[i]->setText(lines[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 5; ++i)
+    labels[i]->setText(lines[static_cast<std::size_t>(i)]);
   Label3.setLeft(Label3.left() + 6);
   Label21.setLeft(Label21.left() - 6);
   showGameOver();
@@ -96,6 +98,8 @@ void MainWindow::showGameOver() {
   Panel16.setEnabled(false);
 }
 
-void MainWindow::showStatusCaption() { setCaption(state_.Status + " " + state_.Your_Name); }
+void MainWindow::showStatusCaption() {
+  setCaption(state_.Status + " " + state_.Your_Name);
+}
 
 }  // namespace game

@@ -10,7 +10,8 @@ void MainWindow::Button1Click() {
   Timer2.stop();
   audio_.stop(audio::MediaPlayer::Intro);
   if (state_.Music_On) audio_.play(audio::MediaPlayer::Music1);
-  for (ui::MenuItem* item : {&N11, &N15, &N2, &N3, &N20, &N21, &N24}) item->setEnabled(true);
+  for (ui::MenuItem* item : {&N11, &N15, &N2, &N3, &N20, &N21, &N24})
+    item->setEnabled(true);
   state_.Your_Name = Edit1.text();
   Panel1.setVisible(false);
   if (state_.Your_Name.empty()) state_.Your_Name = "Анонимный";
@@ -88,11 +89,13 @@ void MainWindow::exitToggle() {
   Panel5.setEnabled(false);
   Panel15.setBevels(ui::Bevel::Lowered, ui::Bevel::Lowered);
   Panel16.setBevels(ui::Bevel::Raised, ui::Bevel::None);
-  for (ui::MenuItem* item : {&N2, &N3, &N19, &N20, &N21, &N22}) item->setEnabled(false);
+  for (ui::MenuItem* item : {&N2, &N3, &N19, &N20, &N21, &N22})
+    item->setEnabled(false);
 }
 
 void MainWindow::exitConfirmNo() {
-  for (ui::MenuItem* item : {&N19, &N20, &N21, &N22}) item->setEnabled(true);
+  for (ui::MenuItem* item : {&N19, &N20, &N21, &N22})
+    item->setEnabled(true);
   clickSound();
   // A lost game stays lost: the clock and the activity menu stay off under the game-over panel.
   if (!gameOver()) Timer1.start();

@@ -4,8 +4,8 @@
 
 namespace game {
 
-PromotionDialog::PromotionDialog(ui::Application& app, core::GameState& state,
-                                 audio::Audio& audio, MainWindow& main)
+PromotionDialog::PromotionDialog(ui::Application& app, core::GameState& state, audio::Audio& audio,
+                                 MainWindow& main)
     : ui::Form(app, "Form17"),
       Panel1(*this, "Panel1"),
       Image1(Panel1, "Image1"),

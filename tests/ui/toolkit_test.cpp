@@ -103,7 +103,8 @@ TEST_F(Toolkit, InputIsRefusedWhereAPersonCouldNotGiveIt) {
   root.add(item);
   main.setMainMenu(&root);
   int clicks = 0;
-  for (ui::Button* b : {&inPanel, &onMain, &onDialog}) b->onClick = [&] { ++clicks; };
+  for (ui::Button* b : {&inPanel, &onMain, &onDialog})
+    b->onClick = [&] { ++clicks; };
   item.onClick = [&] { ++clicks; };
   StopFirst stop{host};
   host.run([&] { app.start(); });

@@ -11,7 +11,9 @@ namespace ui {
 
 Application::Application(Host& host) : host_(host) {}
 
-void Application::registerForm(Form& form) { forms_.push_back(&form); }
+void Application::registerForm(Form& form) {
+  forms_.push_back(&form);
+}
 
 void Application::unregisterForm(Form& form) {
   forms_.erase(std::remove(forms_.begin(), forms_.end(), &form), forms_.end());
@@ -201,6 +203,8 @@ bool Application::focus(Control& c) {
   return true;
 }
 
-void Application::editTextChanged(Control& edit, std::string_view text) { edit.setCaption(text); }
+void Application::editTextChanged(Control& edit, std::string_view text) {
+  edit.setCaption(text);
+}
 
 }  // namespace ui

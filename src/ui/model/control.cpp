@@ -27,7 +27,9 @@ Control::~Control() {
   if (form_ && form_ != this && form_->focused_ == this) form_->focused_ = nullptr;
 }
 
-Application* Control::application() const { return form_ ? &form_->app() : nullptr; }
+Application* Control::application() const {
+  return form_ ? &form_->app() : nullptr;
+}
 
 void Control::changed() {
   if (Application* app = application()) app->host().controlChanged(*this);
@@ -114,7 +116,8 @@ Rect Control::formRect() const {
 
 void Control::refitTree() {
   fitContent();
-  for (Control* c : children_) c->refitTree();
+  for (Control* c : children_)
+    c->refitTree();
 }
 
 }  // namespace ui

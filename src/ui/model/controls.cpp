@@ -34,8 +34,12 @@ Panel::Panel(Control& parent, std::string name) : Control(Kind::Panel, &parent, 
   setColor(colors::BtnFace);
 }
 
-void Panel::setBevelOuter(Bevel b) { setBevels(b, inner_); }
-void Panel::setBevelInner(Bevel b) { setBevels(outer_, b); }
+void Panel::setBevelOuter(Bevel b) {
+  setBevels(b, inner_);
+}
+void Panel::setBevelInner(Bevel b) {
+  setBevels(outer_, b);
+}
 
 void Panel::setBevels(Bevel outer, Bevel inner) {
   if (outer == outer_ && inner == inner_) return;

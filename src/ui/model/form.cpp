@@ -13,9 +13,13 @@ Form::Form(Application& app, std::string name)
   app_.registerForm(*this);
 }
 
-Form::~Form() { app_.unregisterForm(*this); }
+Form::~Form() {
+  app_.unregisterForm(*this);
+}
 
-int Form::outerWidth() const { return width() + 2 * kFrameBorder; }
+int Form::outerWidth() const {
+  return width() + 2 * kFrameBorder;
+}
 
 int Form::outerHeight() const {
   return height() + 2 * kFrameBorder + kFrameCaption + (mainMenu_ ? kFrameMenuBar : 0);
@@ -73,7 +77,9 @@ void Form::setVisible(bool v) {
   app_.host().formVisibilityChanged(*this);
 }
 
-void Form::showModal() { app_.showModal(*this); }
+void Form::showModal() {
+  app_.showModal(*this);
+}
 
 void Form::close() {
   if (onCloseQuery && !onCloseQuery()) return;

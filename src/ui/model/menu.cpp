@@ -16,7 +16,8 @@ MenuItem& MenuItem::add(MenuItem& child) {
 
 void MenuItem::attach(Application* app) {
   app_ = app;
-  for (MenuItem* item : items_) item->attach(app);
+  for (MenuItem* item : items_)
+    item->attach(app);
 }
 
 void MenuItem::changed() {
@@ -56,7 +57,8 @@ bool MenuItem::reachable() const {
 
 const MenuItem& MenuItem::root() const {
   const MenuItem* m = this;
-  while (m->parent_) m = m->parent_;
+  while (m->parent_)
+    m = m->parent_;
   return *m;
 }
 

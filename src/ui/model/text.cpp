@@ -28,7 +28,8 @@ std::u32string toUtf32(std::string_view s) {
 
 std::string toUtf8(std::u32string_view s) {
   std::string out;
-  for (char32_t c : s) appendUtf8(out, c);
+  for (char32_t c : s)
+    appendUtf8(out, c);
   return out;
 }
 

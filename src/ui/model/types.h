@@ -52,10 +52,18 @@ inline constexpr Color GrayText = 0xFF000011;
 // No colour of its own: the control lets its parent show through.
 inline constexpr Color None = 0xFE000000;
 
-inline constexpr bool isSystem(Color c) { return (c >> 24) == 0xFF; }
-inline constexpr int red(Color c) { return static_cast<int>(c & 0xFF); }
-inline constexpr int green(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
-inline constexpr int blue(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
+inline constexpr bool isSystem(Color c) {
+  return (c >> 24) == 0xFF;
+}
+inline constexpr int red(Color c) {
+  return static_cast<int>(c & 0xFF);
+}
+inline constexpr int green(Color c) {
+  return static_cast<int>((c >> 8) & 0xFF);
+}
+inline constexpr int blue(Color c) {
+  return static_cast<int>((c >> 16) & 0xFF);
+}
 }  // namespace colors
 
 // The two type faces of the game: the dialog sans ("MS Sans Serif") and the serif

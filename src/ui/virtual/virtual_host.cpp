@@ -15,10 +15,13 @@ VirtualHost::VirtualHost() {
   worker_ = std::thread([this] { workerMain(); });
 }
 
-VirtualHost::~VirtualHost() { shutdown(); }
+VirtualHost::~VirtualHost() {
+  shutdown();
+}
 
 void VirtualHost::workerMain() {
-  while (!stopping_) pump(nullptr);
+  while (!stopping_)
+    pump(nullptr);
 }
 
 void VirtualHost::shutdown() {
@@ -98,7 +101,6 @@ void VirtualHost::advance(std::int64_t ms) {
   run([this, ms] { target_ = now_ + ms; });
 }
 
-
 // The answer is known before the handler runs: a handler that opens a dialog stays suspended
 // in it after this returns.
 bool VirtualHost::deliver(const std::function<bool()>& accepted,
@@ -176,7 +178,9 @@ void VirtualHost::runModal(Form& form) {
   ended_.erase(std::remove(ended_.begin(), ended_.end(), &form), ended_.end());
 }
 
-void VirtualHost::endModal(Form& form) { ended_.push_back(&form); }
+void VirtualHost::endModal(Form& form) {
+  ended_.push_back(&form);
+}
 
 MessageResult VirtualHost::messageBox(std::string_view title, std::string_view text,
                                       MessageButtons buttons) {
@@ -212,7 +216,9 @@ bool VirtualHost::launchNewInstance() {
   return launchSucceeds_;
 }
 
-void VirtualHost::quit() { quit_ = true; }
+void VirtualHost::quit() {
+  quit_ = true;
+}
 
 void VirtualHost::timerChanged(Timer& timer) {
   auto it = std::find_if(timers_.begin(), timers_.end(),

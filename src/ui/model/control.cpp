@@ -11,7 +11,7 @@ Control::Control(Kind kind, Control* parent, std::string name)
     : kind_(kind),
       name_(std::move(name)),
       parent_(parent),
-      form_(kind == Kind::Form ? static_cast<Form*>(this) : parent->form_),
+      form_(parent ? parent->form_ : nullptr),  // a form sets itself once it exists
       color_(colors::None) {
   if (parent_) {
     parent_->children_.push_back(this);

@@ -8,6 +8,7 @@ namespace ui {
 
 Form::Form(Application& app, std::string name)
     : Control(Kind::Form, nullptr, std::move(name)), app_(app) {
+  form_ = this;
   visible_ = false;  // windows are created hidden and shown by the game
   color_ = colors::BtnFace;
   app_.registerForm(*this);

@@ -1,5 +1,11 @@
 #include "main/game.h"
 
+#include "core/budget_rules.h"
+#include "core/format.h"
+#include "events/about_box.h"
+#include "events/info_box.h"
+#include "events/memo_window.h"
+#include "main/budget_dialog.h"
 #include "main/main_window.h"
 #include "main/promotion_dialog.h"
 #include "main/start_guide.h"
@@ -24,25 +30,38 @@ struct PlainWindow : ui::Form {
 
 // The windows after the main one, members in creation order.
 struct Game::Windows {
-  PlainWindow form2, form3, form4, form5, form6, form7, form8, form9, form10, form11, form12,
-      form13, form14, form15, form16;
+  AboutBox form2;
+  PlainWindow form3;
+  PlainWindow form4;
+  PlainWindow form5;
+  PlainWindow form6;
+  PlainWindow form7;
+  BudgetDialog form8;
+  PlainWindow form9;
+  PlainWindow form10;
+  PlainWindow form11;
+  MemoWindow form12;
+  MemoWindow form13;
+  InfoBox form14;
+  PlainWindow form15;
+  PlainWindow form16;
   PromotionDialog form17;
   StartGuide form18;
 
   Windows(ui::Application& app, core::GameState& state, audio::Audio& audio, MainWindow& main)
-      : form2(app, "Form2", "О программе   13.05.1998", 265, 125),
+      : form2(app),
         form3(app, "Form3", "Компьютерные дела", 288, 186),
         form4(app, "Form4", "Установка программ", 318, 235),
         form5(app, "Form5", "Развлечения", 366, 151),
         form6(app, "Form6", "Работа", 304, 169),
         form7(app, "Form7", "Работа с BBS", 288, 136),
-        form8(app, "Form8", "Ваш бюджет: итоги месяца", 278, 136),
+        form8(app, state, main),
         form9(app, "Form9", "Внимание !", 292, 136),
         form10(app, "Form10", "Хакерство", 317, 184),
         form11(app, "Form11", "Хакерская атака", 342, 287),
-        form12(app, "Form12", "Коротко о программе", 271, 303),
-        form13(app, "Form13", "Описание игры", 304, 303),
-        form14(app, "Form14", "      ", 261, 157),
+        form12(app, kShortNote, shortNoteLines()),
+        form13(app, kGameDescription, gameDescriptionLines()),
+        form14(app, state),
         form15(app, "Form15", "Поиск предложений...", 198, 101),
         form16(app, "Form16", "Save/Load game", 200, 100),
         form17(app, state, audio, main),
@@ -62,6 +81,18 @@ Game::Game(ui::Application& app, audio::Audio& audio, core::Random& random)
   MainWindow::Hooks& hooks = main_->hooks;
   hooks.showStartGuide = [this] { windows_->form18.showModal(); };
   hooks.softwareWindowShown = [this] { return windows_->form4.visible(); };
+  hooks.showShortNote = [this] { windows_->form12.showModal(); };
+  hooks.showDescription = [this] { windows_->form13.showModal(); };
+  hooks.showInfoBox = [this] { windows_->form14.showModal(); };
+  hooks.showAbout = [this] { windows_->form2.showModal(); };
+  hooks.settleMonth = [this] {
+    if (state_.Auto_Budget) {
+      core::budget::settleAutomatically(state_);
+      main_->Lab_Money.setText(core::moneyText(state_.Money));
+    } else {
+      windows_->form8.showModal();
+    }
+  };
 }
 
 Game::~Game() = default;

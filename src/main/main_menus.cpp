@@ -15,13 +15,73 @@ void MainWindow::buildMenus() {
   Livemode1.setChecked(true);
   Livemode1.setVisible(false);
 
+  wireMenuCommands();
+  setMainMenu(&MainMenu1);
+  setPopupMenu(&PopupMenu1);
+}
+
+void MainWindow::showHelp(const std::function<void()>& show, const char* effect) {
+  if (state_.Sound_On) audio_.playEffect(effect);
+  if (show) show();
+}
+
+void MainWindow::wireMenuCommands() {
   N11.onClick = [this] { newGame(); };
   N19.onClick = [this] { newGame(); };
   N4.onClick = [this] { close(); };
   N24.onClick = [this] { exitToggle(); };
 
-  setMainMenu(&MainMenu1);
-  setPopupMenu(&PopupMenu1);
+  // The settings click even with the sounds off: the player hears the switch.
+  N6.onClick = [this] {
+    audio_.playEffect("click.wav");
+    if (N6.checked()) {
+      state_.Music_On = false;
+      N6.setChecked(false);
+      audio_.stop(audio::MediaPlayer::Music1);
+      audio_.stop(audio::MediaPlayer::Music2);
+      audio_.stop(audio::MediaPlayer::Intro);
+    } else {
+      state_.Music_On = true;
+      N6.setChecked(true);
+      if (N15.caption() == "Музон №1") audio_.play(audio::MediaPlayer::Music1);
+      if (N15.caption() == "Музон №2") audio_.play(audio::MediaPlayer::Music2);
+    }
+  };
+  N14.onClick = [this] {
+    audio_.playEffect("click.wav");
+    state_.Sound_On = !N14.checked();
+    N14.setChecked(state_.Sound_On);
+  };
+  N15.onClick = [this] {
+    audio_.playEffect("click.wav");
+    state_.Tune_Flag = false;
+    if (N15.caption() != "Музон №1") {
+      N15.setCaption("Музон №1");
+      audio_.stop(audio::MediaPlayer::Music2);
+      if (state_.Music_On) audio_.play(audio::MediaPlayer::Music1);
+    } else {
+      N15.setCaption("Музон №2");
+      audio_.stop(audio::MediaPlayer::Music1);
+      if (state_.Music_On) audio_.play(audio::MediaPlayer::Music2);
+    }
+    state_.Tune_Flag = true;
+  };
+  Livemode1.onClick = [this] {
+    audio_.playEffect("click.wav");
+    state_.Live_Mode = !state_.Live_Mode;
+    Livemode1.setChecked(state_.Live_Mode);
+  };
+  N17.onClick = [this] {
+    audio_.playEffect("click.wav");
+    state_.Auto_Budget = !N17.checked();
+    N17.setChecked(state_.Auto_Budget);
+  };
+
+  N10.onClick = [this] { showHelp(hooks.showShortNote, "click.wav"); };
+  N9.onClick = [this] { showHelp(hooks.showDescription, "click.wav"); };
+  N22.onClick = [this] { showHelp(hooks.showDescription, "click.wav"); };
+  N16.onClick = [this] { showHelp(hooks.showInfoBox, "click.wav"); };
+  N8.onClick = [this] { showHelp(hooks.showAbout, "intro.wav"); };
 }
 
 }  // namespace game

@@ -160,9 +160,7 @@ void MainWindow::buildStartScreen() {
   Panel2.setBevelOuter(ui::Bevel::Lowered);
   Image1.setBounds({1, 1, 303, 95});
   Image1.setPicture("title");
-  Image1.onDblClick = [this] {
-    if (hooks.showShortNote) hooks.showShortNote();
-  };
+  Image1.onDblClick = [this] { showHelp(hooks.showShortNote, "click.wav"); };
   label(Label4, 10, 117, "Введите свое имя:", serif);
   Edit1.setFont(makeFont(16, true, ui::colors::Navy, ui::Face::Serif));
   Edit1.setColor(ui::colors::BtnFace);

@@ -33,7 +33,10 @@ class MainWindow : public ui::Form {
     std::function<void()> openHacking;
     std::function<void()> openBBS;
     std::function<void()> openLeisure;
-    std::function<void()> showShortNote;  // double click on the title picture
+    std::function<void()> showShortNote;    // "Вкратце", double click on the title picture
+    std::function<void()> showDescription;  // "&Описание", "Описание игры"
+    std::function<void()> showInfoBox;      // "Разное"
+    std::function<void()> showAbout;        // "О &программе"
   };
 
   MainWindow(ui::Application& app, core::GameState& state, core::Random& random,
@@ -116,6 +119,8 @@ class MainWindow : public ui::Form {
   void buildStartScreen();
   void buildPlayScreen();
   void buildMenus();
+  void wireMenuCommands();
+  void showHelp(const std::function<void()>& show, const char* effect);
   void FormCreate();
   void Button1Click();
   void Timer1Timer();

@@ -10,7 +10,10 @@ using testing_support::Scenario;
 TEST(Clock, DaysMonthsAndYearsRollOver) {
   Scenario s;
   s.enterName("Вася");
-  s.host.run([&] { s.state().Live_Mode = false; });  // a year of idling would end the game
+  s.host.run([&] {
+    s.state().Live_Mode = false;  // a year of idling would end the game
+    s.state().Auto_Budget = true;
+  });
   s.hours(24);
   EXPECT_EQ(s.main().Label8.text(), "2.1.1998");
   EXPECT_EQ(s.main().Panel7.caption(), "0:00");
@@ -104,6 +107,9 @@ TEST(Clock, BankruptcyAtMinus101AndTheTickStillCompletes) {
   EXPECT_EQ(w.Lab_Emoc.text(), "Хорошее");
   EXPECT_EQ(s.audio.count("effect:click.wav"), 1) << "the month start after the ending";
   EXPECT_EQ(s.state().Computer, "Пока нет");
+  ASSERT_EQ(s.topDialog(), &s.form("Form8"));
+  s.host.click(s.control("Form8", "Button1"));
+  EXPECT_EQ(s.state().Money, -101 + 5) << "sundries of a debt lower it";
   // The exit question still works, but "Нет" does not bring a lost game back.
   s.host.type("p");
   EXPECT_TRUE(w.Panel17.visible());

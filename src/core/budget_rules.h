@@ -1,0 +1,26 @@
+// The month-end budget: a tax on the job's nominal pay and 5 % of the money as sundries.
+#pragma once
+
+#include "core/game_state.h"
+
+namespace core::budget {
+
+// Nominal daily rate of the player's job; 0 for no job.
+int rate(const GameState& state);
+// 5 % of the money, to the nearest dollar, exact halves to the even one; negative for debts.
+int sundry(int money);
+
+// The five figures the budget dialog shows.
+struct Figures {
+  int money;
+  int earned;  // 30 days of the nominal rate, not what the clock actually paid
+  int tax;
+  int sundry;
+  int rest;
+};
+Figures figures(const GameState& state);
+
+// The same payment without the dialog, remembering what it was reckoned on.
+void settleAutomatically(GameState& state);
+
+}  // namespace core::budget

@@ -1,5 +1,7 @@
 #include "main/game.h"
 
+#include "computer/shop_window.h"
+#include "computer/software_window.h"
 #include "core/budget_rules.h"
 #include "core/format.h"
 #include "events/about_box.h"
@@ -9,6 +11,8 @@
 #include "main/main_window.h"
 #include "main/promotion_dialog.h"
 #include "main/start_guide.h"
+#include "work/jobs_window.h"
+#include "work/search_window.h"
 
 namespace game {
 
@@ -31,10 +35,10 @@ struct PlainWindow : ui::Form {
 // The windows after the main one, members in creation order.
 struct Game::Windows {
   AboutBox form2;
-  PlainWindow form3;
-  PlainWindow form4;
+  ShopWindow form3;
+  computer::SoftwareWindow form4;
   PlainWindow form5;
-  PlainWindow form6;
+  JobsWindow form6;
   PlainWindow form7;
   BudgetDialog form8;
   PlainWindow form9;
@@ -43,17 +47,18 @@ struct Game::Windows {
   MemoWindow form12;
   MemoWindow form13;
   InfoBox form14;
-  PlainWindow form15;
+  OfferSearchWindow form15;
   PlainWindow form16;
   PromotionDialog form17;
   StartGuide form18;
 
-  Windows(ui::Application& app, core::GameState& state, audio::Audio& audio, MainWindow& main)
+  Windows(ui::Application& app, core::GameState& state, core::Random& random, audio::Audio& audio,
+          MainWindow& main)
       : form2(app),
-        form3(app, "Form3", "Компьютерные дела", 288, 186),
-        form4(app, "Form4", "Установка программ", 318, 235),
+        form3(app, state, main),
+        form4(app, state, random, main),
         form5(app, "Form5", "Развлечения", 366, 151),
-        form6(app, "Form6", "Работа", 304, 169),
+        form6(app, state, main),
         form7(app, "Form7", "Работа с BBS", 288, 136),
         form8(app, state, main),
         form9(app, "Form9", "Внимание !", 292, 136),
@@ -62,11 +67,10 @@ struct Game::Windows {
         form12(app, kShortNote, shortNoteLines()),
         form13(app, kGameDescription, gameDescriptionLines()),
         form14(app, state),
-        form15(app, "Form15", "Поиск предложений...", 198, 101),
+        form15(app, state, random, form3, form6),
         form16(app, "Form16", "Save/Load game", 200, 100),
         form17(app, state, audio, main),
         form18(app) {
-    form4.setOuterSize(327, 262);
     form5.setOuterWidth(314);  // the arcade field lies outside the visible part
     form7.setOuterSize(294, 161);
     form10.setOuterSize(323, 209);
@@ -76,11 +80,14 @@ struct Game::Windows {
 Game::Game(ui::Application& app, audio::Audio& audio, core::Random& random)
     : app_(app), audio_(audio), random_(random) {
   main_ = std::make_unique<MainWindow>(app_, state_, random_, audio_);
-  windows_ = std::make_unique<Windows>(app_, state_, audio_, *main_);
+  windows_ = std::make_unique<Windows>(app_, state_, random_, audio_, *main_);
   main_->setPromotionDialog(windows_->form17);
   MainWindow::Hooks& hooks = main_->hooks;
   hooks.showStartGuide = [this] { windows_->form18.showModal(); };
+  hooks.openOfferSearch = [this] { windows_->form15.showModal(); };
   hooks.softwareWindowShown = [this] { return windows_->form4.visible(); };
+  hooks.scanPanelShown = [this] { return windows_->form4.scanPanelShown(); };
+  hooks.openSoftware = [this] { windows_->form4.showModal(); };
   hooks.showShortNote = [this] { windows_->form12.showModal(); };
   hooks.showDescription = [this] { windows_->form13.showModal(); };
   hooks.showInfoBox = [this] { windows_->form14.showModal(); };

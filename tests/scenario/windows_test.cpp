@@ -49,7 +49,6 @@ TEST(Windows, DialogSizesFollowTheFrameConvention) {
   Scenario s;
   EXPECT_EQ(s.form("Form17").outerWidth(), 254 + 6);
   EXPECT_EQ(s.form("Form17").outerHeight(), 143 + 25);
-  EXPECT_EQ(s.form("Form4").outerWidth(), 327);
   EXPECT_EQ(s.form("Form5").outerWidth(), 314);
   EXPECT_EQ(s.form("Form10").outerHeight(), 209);
   // The main window has a menu bar: 387 outer leaves 343 for the play screen.

@@ -1,0 +1,51 @@
+// Form3, the computer shop: buys the computer and upgrades it part by part.
+#pragma once
+
+#include "computer/shop_rules.h"
+#include "core/game_state.h"
+#include "ui/model/controls.h"
+#include "ui/model/form.h"
+
+namespace game {
+
+class MainWindow;
+
+class ShopWindow : public ui::Form {
+ public:
+  ShopWindow(ui::Application& app, core::GameState& state, MainWindow& main);
+
+  // The button that sells the item, and the main window's read-out of it.
+  ui::Button& itemButton(computer::shop::Item item);
+  ui::Label& readout(computer::shop::Item item);
+
+  ui::Button Button2, Button3, Button4, Button5, Button6, Button7;
+  ui::Button Button1;
+  ui::Label Label1, Label2, Label3;
+  ui::Label Label5, Label6;
+  ui::Panel Panel1;
+  ui::Image Image1;
+
+ private:
+  void FormCreate();
+  void Button1Click();
+  void Button2Click() { purchase(computer::shop::Item::Computer); }
+  void Button3Click() { purchase(computer::shop::Item::Memory); }
+  void Button4Click() { purchase(computer::shop::Item::HDD); }
+  void Button5Click() { purchase(computer::shop::Item::Modem); }
+  void Button6Click() { purchase(computer::shop::Item::CD_ROM); }
+  void Button7Click() { purchase(computer::shop::Item::SB); }
+  void Button2MouseMove() { showOffer(computer::shop::Item::Computer); }
+  void Button3MouseMove() { showOffer(computer::shop::Item::Memory); }
+  void Button4MouseMove() { showOffer(computer::shop::Item::HDD); }
+  void Button5MouseMove() { showOffer(computer::shop::Item::Modem); }
+  void Button6MouseMove() { showOffer(computer::shop::Item::CD_ROM); }
+  void Button7MouseMove() { showOffer(computer::shop::Item::SB); }
+  void purchase(computer::shop::Item item);
+  void showOffer(computer::shop::Item item);
+  void welcome();
+
+  core::GameState& state_;
+  MainWindow& main_;
+};
+
+}  // namespace game

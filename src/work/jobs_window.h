@@ -1,0 +1,46 @@
+// Form6, the jobs window: five jobs by rank, taken in the first half of a month.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "core/game_state.h"
+#include "ui/model/controls.h"
+#include "ui/model/form.h"
+#include "ui/model/timer.h"
+
+namespace game {
+
+class MainWindow;
+
+class JobsWindow : public ui::Form {
+ public:
+  JobsWindow(ui::Application& app, core::GameState& state, MainWindow& main);
+
+  // The button of the job with this index in the job table.
+  ui::Button& jobButton(std::size_t index);
+
+  ui::Panel Panel1;
+  ui::Image Image1;
+  ui::Label Label2, Label3, Label4;
+  ui::Button Button1;
+  ui::Button Button2, Button3, Button4, Button5, Button6;
+  // Runs for the whole program run, shown or not.
+  ui::Timer Timer1;
+
+ private:
+  void FormActivate();
+  void Timer1Timer();
+  void Button2Click() { takeJob(0); }
+  void Button3Click() { takeJob(1); }
+  void Button4Click() { takeJob(2); }
+  void Button5Click() { takeJob(3); }
+  void Button6Click() { takeJob(4); }
+  void takeJob(std::size_t index);
+  std::array<ui::Label*, 3> adviceLabels() { return {&Label2, &Label3, &Label4}; }
+
+  core::GameState& state_;
+  MainWindow& main_;
+};
+
+}  // namespace game

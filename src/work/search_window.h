@@ -1,0 +1,38 @@
+// Form15, the offer search: searches for a few seconds, then opens the computer shop or the
+// jobs window, or reports that nothing was found.
+#pragma once
+
+#include "core/game_state.h"
+#include "core/random.h"
+#include "ui/model/controls.h"
+#include "ui/model/form.h"
+#include "ui/model/timer.h"
+#include "work/search_rules.h"
+
+namespace game {
+
+class OfferSearchWindow : public ui::Form {
+ public:
+  // `shop` and `jobs` are the windows a successful search opens.
+  OfferSearchWindow(ui::Application& app, core::GameState& state, core::Random& random,
+                    ui::Form& shop, ui::Form& jobs);
+
+  ui::Panel Panel1;
+  ui::Animation Animate1;
+  ui::Label Label1, Label2;
+  ui::Button Button1;
+  ui::Timer Timer1;
+
+ private:
+  void FormActivate();
+  void Timer1Timer();
+  void FormClose();
+  void showTexts(const work::search::Texts& texts);
+
+  core::GameState& state_;
+  core::Random& random_;
+  ui::Form& shop_;
+  ui::Form& jobs_;
+};
+
+}  // namespace game

@@ -1,0 +1,300 @@
+#include "audio/engine/engine.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "audio/engine/media_lookup.h"
+#include "audio/engine/tune_player.h"
+
+namespace audio {
+namespace {
+
+constexpr std::array<std::string_view, 3> kTuneFiles = {"Music.mid", "Music2.mid", "Intro.mid"};
+constexpr std::string_view kClickFile = "Click.wav";
+constexpr std::array<std::string_view, 4> kEffectFiles = {"intro.wav", "click.wav", "yes.wav",
+                                                          "ok_hack.wav"};
+
+// The tune slot of a media player, -1 for the click player.
+int tuneSlot(MediaPlayer p) {
+  switch (p) {
+    case MediaPlayer::Music1:
+      return 0;
+    case MediaPlayer::Music2:
+      return 1;
+    case MediaPlayer::Intro:
+      return 2;
+    case MediaPlayer::Click:
+      return -1;
+  }
+  return -1;
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void deviceCallback(void* engine, Uint8* stream, int bytes) {
+  static_cast<Engine*>(engine)->render(reinterpret_cast<float*>(stream),
+                                       bytes / static_cast<int>(2 * sizeof(float)));
+}
+
+// FluidSynth reports every candidate SoundFont that is not there and every instrument a font
+// lacks; the engine says on its own one line what the player needs to know.
+void quietFluidSynth() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    for (int level : {FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+      fluid_set_log_function(level, nullptr, nullptr);
+  });
+}
+
+// Without a sound card, ALSA prints a screenful of its own lines while SDL probes it; the engine
+// says it in one line instead. SDL opens the same library later and inherits the handler.
+void silentAlsaHandler(const char*, int, const char*, int, const char*, ...) {}
+
+void quietAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY)) {
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+      set(silentAlsaHandler);
+  }
+}
+
+std::string joined(const std::vector<std::string>& items) {
+  std::string out;
+  for (const auto& s : items)
+    out += (out.empty() ? "" : ", ") + s;
+  return out;
+}
+
+}  // namespace
+
+struct Engine::Loaded {
+  std::array<std::unique_ptr<TunePlayer>, 3> tunes;
+  std::array<std::optional<Clip>, 4> effects;
+  std::optional<Clip> click;
+};
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)), scratch_(2 * kChunkFrames) {
+  quietFluidSynth();
+  loader_ = std::thread([this] {
+    load();
+    // SDL keeps per-thread data (its error text) that only its own threads free.
+    SDL_TLSCleanup();
+  });
+}
+
+Engine::~Engine() {
+  cancel_ = true;
+  if (loader_.joinable()) loader_.join();
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  if (sdl_audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Engine::playEffect(std::string_view file) {
+  std::int8_t index = -1;
+  for (std::size_t i = 0; i < kEffectFiles.size(); ++i)
+    if (sameName(file, kEffectFiles[i])) index = static_cast<std::int8_t>(i);
+  commands_.push({Command::Effect, index});
+}
+
+void Engine::play(MediaPlayer player) {
+  commands_.push({Command::Play, static_cast<std::int8_t>(player)});
+}
+
+void Engine::stop(MediaPlayer player) {
+  commands_.push({Command::Stop, static_cast<std::int8_t>(player)});
+}
+
+bool Engine::waitUntilReady(std::chrono::milliseconds timeout) const {
+  std::unique_lock lock(ready_mutex_);
+  return ready_changed_.wait_for(lock, timeout, [this] { return ready_; });
+}
+
+int Engine::tuneTick(MediaPlayer player) const {
+  const Loaded* media = loaded_.load(std::memory_order_acquire);
+  const int slot = tuneSlot(player);
+  if (media == nullptr || slot < 0 || !media->tunes[static_cast<std::size_t>(slot)]) return -1;
+  return media->tunes[static_cast<std::size_t>(slot)]->tick();
+}
+
+bool Engine::tunePlaying(MediaPlayer player) const {
+  const Loaded* media = loaded_.load(std::memory_order_acquire);
+  const int slot = tuneSlot(player);
+  if (media == nullptr || slot < 0 || !media->tunes[static_cast<std::size_t>(slot)]) return false;
+  return media->tunes[static_cast<std::size_t>(slot)]->playing();
+}
+
+bool Engine::openDevice() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  quietAlsa();
+  std::string why;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (attempt == 1) {
+      // Same game, no sound: the dummy driver consumes the output at the real pace.
+      std::fprintf(stderr, "audio: no sound device (%s); playing silently\n", why.c_str());
+      SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    }
+    const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (attempt == 1) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!initialised) {
+      why = SDL_GetError();
+      continue;
+    }
+    SDL_AudioSpec want{};
+    want.freq = options_.sample_rate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = kChunkFrames;
+    want.callback = deviceCallback;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device_ != 0) {
+      sdl_audio_ = true;
+      report_.driver = SDL_GetCurrentAudioDriver();
+      SDL_PauseAudioDevice(device_, 0);
+      return true;
+    }
+    why = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  std::fprintf(stderr, "audio: no audio output at all (%s)\n", why.c_str());
+  return false;
+}
+
+void Engine::load() {
+  if (options_.open_device) openDevice();
+  auto media = std::make_unique<Loaded>();
+  const auto dirs = options_.media_dirs.empty() ? defaultMediaDirs() : options_.media_dirs;
+
+  for (std::size_t i = 0; i < kTuneFiles.size(); ++i) {
+    const auto path = findMedia(kTuneFiles[i], dirs);
+    const auto bytes = path ? readFile(*path) : std::vector<std::uint8_t>{};
+    auto tune = bytes.size() >= 14 && std::equal(bytes.begin(), bytes.begin() + 4, "MThd")
+                    ? std::make_unique<TunePlayer>(options_.sample_rate, bytes)
+                    : nullptr;
+    if (tune && tune->valid())
+      media->tunes[i] = std::move(tune);
+    else
+      report_.missing.emplace_back(kTuneFiles[i]);
+  }
+
+  // One SoundFont for all three synths; FluidSynth shares the sample data between them.
+  TunePlayer* first = nullptr;
+  for (auto& t : media->tunes)
+    if (t && first == nullptr) first = t.get();
+  if (first != nullptr) {
+    const auto fonts = options_.soundfonts.empty() ? defaultSoundFonts() : options_.soundfonts;
+    for (const auto& font : fonts) {
+      if (cancel_) return;
+      if (fluid_is_soundfont(font.c_str()) && first->loadSoundFont(font)) {
+        report_.soundfont = font;
+        break;
+      }
+    }
+    if (report_.soundfont.empty()) {
+      std::fprintf(stderr,
+                   "audio: no General MIDI SoundFont found, so the music is silent; install "
+                   "fluid-soundfont-gm or point TYLVAREN_SOUNDFONT at an .sf2 file\n");
+    } else {
+      for (auto& t : media->tunes)
+        if (t && t.get() != first) t->loadSoundFont(report_.soundfont);
+    }
+  }
+
+  std::string why;
+  for (std::size_t i = 0; i <= kEffectFiles.size(); ++i) {
+    if (cancel_) return;
+    const std::string_view name = i < kEffectFiles.size() ? kEffectFiles[i] : kClickFile;
+    const auto path = findMedia(name, dirs);
+    std::optional<Clip> clip = path ? loadClip(*path, options_.sample_rate, why) : std::nullopt;
+    if (!clip) report_.missing.emplace_back(name);
+    (i < kEffectFiles.size() ? media->effects[i] : media->click) = std::move(clip);
+  }
+
+  if (!report_.missing.empty()) {
+    std::string where;
+    for (const auto& d : dirs)
+      where += (where.empty() ? "" : ", ") + d.string();
+    std::fprintf(stderr, "audio: missing or unreadable: %s (looked in %s)\n",
+                 joined(report_.missing).c_str(), where.c_str());
+  }
+
+  owned_ = std::move(media);
+  loaded_.store(owned_.get(), std::memory_order_release);
+  {
+    std::lock_guard lock(ready_mutex_);
+    ready_ = true;
+  }
+  ready_changed_.notify_all();
+}
+
+void Engine::apply(Loaded& media, const Command& command) {
+  if (command.kind == Command::Effect) {
+    // One effect voice: the new effect cuts the one still playing.
+    if (effect_.playing) {
+      effect_tail_ = effect_;
+      effect_tail_.fadeOut();
+    }
+    const auto i = static_cast<std::size_t>(command.target);
+    effect_.start(command.target >= 0 && media.effects[i] ? &*media.effects[i] : nullptr);
+    return;
+  }
+  const auto player = static_cast<MediaPlayer>(command.target);
+  if (player == MediaPlayer::Click) {
+    if (!media.click) return;
+    if (command.kind == Command::Stop) {
+      click_.playing = false;
+    } else if (!click_.playing) {
+      if (click_.clip == nullptr || click_.atEnd()) click_.start(&*media.click);
+      click_.playing = true;
+    }
+    return;
+  }
+  const int slot = tuneSlot(player);
+  TunePlayer* tune = slot >= 0 ? media.tunes[static_cast<std::size_t>(slot)].get() : nullptr;
+  if (tune == nullptr) return;
+  if (command.kind == Command::Play)
+    tune->play();
+  else
+    tune->stop();
+}
+
+void Engine::render(float* out, int frames) {
+  std::fill_n(out, 2 * frames, 0.0f);
+  Loaded* media = loaded_.load(std::memory_order_acquire);
+  if (media == nullptr) return;
+  for (Command c; commands_.pop(c);)
+    apply(*media, c);
+  for (int done = 0; done < frames;) {
+    const int n = std::min(frames - done, kChunkFrames);
+    float* chunk = out + 2 * done;
+    for (auto& tune : media->tunes)
+      if (tune) tune->mixInto(chunk, n, scratch_.data());
+    effect_tail_.mixInto(chunk, n);
+    effect_.mixInto(chunk, n);
+    click_.mixInto(chunk, n);
+    done += n;
+  }
+  for (int i = 0; i < 2 * frames; ++i)
+    out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+}  // namespace audio

@@ -1,0 +1,102 @@
+// Engine: the game's real sound. Three MIDI tunes through FluidSynth, the click player and one
+// effect voice, mixed by render() into SDL's float stereo device. The game's thread only queues
+// commands; a background thread opens the device and loads everything at start, and commands
+// queued before that are applied once it is done.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "audio/audio.h"
+#include "audio/engine/clip.h"
+#include "audio/engine/spsc_queue.h"
+
+namespace audio {
+
+struct EngineOptions {
+  bool open_device = true;  // false: no device, the owner calls render() (tests, benchmarks)
+  int sample_rate = 44100;
+  std::vector<std::filesystem::path> media_dirs;  // empty: defaultMediaDirs()
+  std::vector<std::string> soundfonts;            // empty: defaultSoundFonts()
+};
+
+// What the background load found.
+struct EngineReport {
+  std::string soundfont;             // empty: the music is silent
+  std::string driver;                // SDL's audio driver; empty without a device
+  std::vector<std::string> missing;  // media files not found or not readable
+};
+
+class Engine final : public Audio {
+ public:
+  // Frames mixed at a time; the device asks for about this many.
+  static constexpr int kChunkFrames = 1024;
+
+  explicit Engine(EngineOptions options = {});
+  ~Engine() override;
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // Called from one thread, the game's.
+  void playEffect(std::string_view file) override;
+  void play(MediaPlayer player) override;
+  void stop(MediaPlayer player) override;
+
+  // Mixes the next frames as interleaved stereo float. The device's callback calls it; without
+  // a device, its owner does. Silence until the load is done.
+  void render(float* out, int frames);
+
+  // Waits for the background load; true once it is done.
+  bool waitUntilReady(std::chrono::milliseconds timeout) const;
+  // What the load found; call after waitUntilReady returned true.
+  const EngineReport& report() const { return report_; }
+  int sampleRate() const { return options_.sample_rate; }
+
+  // The rendering thread's view of a MIDI player, for tests: its tick (-1 before the load or
+  // for the click player) and whether it is playing.
+  int tuneTick(MediaPlayer player) const;
+  bool tunePlaying(MediaPlayer player) const;
+
+ private:
+  struct Loaded;
+  struct Command {
+    enum Kind : std::uint8_t { Play, Stop, Effect } kind = Play;
+    std::int8_t target = 0;  // the player's number, or the effect's index (-1: unknown file)
+  };
+
+  void load();
+  bool openDevice();
+  void apply(Loaded& media, const Command& command);
+
+  EngineOptions options_;
+  SpscQueue<Command, 1024> commands_;
+  std::unique_ptr<Loaded> owned_;
+  std::atomic<Loaded*> loaded_{nullptr};
+  EngineReport report_;
+  mutable std::mutex ready_mutex_;
+  mutable std::condition_variable ready_changed_;
+  bool ready_ = false;
+  std::atomic<bool> cancel_{false};
+  std::uint32_t device_ = 0;
+  bool sdl_audio_ = false;
+
+  // Rendering thread only.
+  std::vector<float> scratch_;
+  Voice effect_;
+  Voice effect_tail_;  // the effect just cut, fading out
+  Voice click_;
+
+  std::thread loader_;  // last: starts once everything above exists
+};
+
+}  // namespace audio

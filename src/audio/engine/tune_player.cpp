@@ -1,0 +1,115 @@
+#include "audio/engine/tune_player.h"
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+
+namespace audio {
+namespace {
+
+// Loud enough beside the effects, with headroom for the busiest bars.
+constexpr double kSynthGain = 0.7;
+
+}  // namespace
+
+TunePlayer::TunePlayer(int sample_rate, const std::vector<std::uint8_t>& midi_file) {
+  settings_ = new_fluid_settings();
+  if (settings_ == nullptr) return;
+  fluid_settings_setnum(settings_, "synth.sample-rate", sample_rate);
+  fluid_settings_setnum(settings_, "synth.gain", kSynthGain);
+  fluid_settings_setint(settings_, "synth.polyphony", 96);
+  fluid_settings_setint(settings_, "synth.chorus.active", 0);
+  // Only the rendering thread touches the synth once it is built.
+  fluid_settings_setint(settings_, "synth.threadsafe-api", 0);
+  // The player must count the synth's samples, never the wall clock.
+  fluid_settings_setstr(settings_, "player.timing-source", "sample");
+  synth_ = new_fluid_synth(settings_);
+  if (synth_ == nullptr) return;
+  player_ = new_fluid_player(synth_);
+  if (player_ != nullptr &&
+      fluid_player_add_mem(player_, midi_file.data(), midi_file.size()) != FLUID_OK) {
+    delete_fluid_player(player_);
+    player_ = nullptr;
+  }
+}
+
+TunePlayer::~TunePlayer() {
+  if (player_ != nullptr) delete_fluid_player(player_);
+  if (synth_ != nullptr) delete_fluid_synth(synth_);
+  if (settings_ != nullptr) delete_fluid_settings(settings_);
+}
+
+bool TunePlayer::loadSoundFont(const std::string& path) {
+  if (synth_ == nullptr || fluid_synth_sfload(synth_, path.c_str(), 1) == FLUID_FAILED)
+    return false;
+  audible_ = true;
+  return true;
+}
+
+void TunePlayer::play() {
+  if (player_ == nullptr || running_) return;
+  if (at_end_) {
+    // One more pass through the file, from its first tick.
+    fluid_player_set_loop(player_, 1);
+    fluid_player_seek(player_, 0);
+    at_end_ = false;
+  }
+  fluid_player_play(player_);
+  running_ = true;
+  fading_ = false;
+  drain_left_ = 0;
+}
+
+void TunePlayer::stop() {
+  if (!running_) return;
+  fluid_player_stop(player_);
+  running_ = false;
+  fading_ = true;
+}
+
+int TunePlayer::tick() const {
+  return player_ != nullptr ? fluid_player_get_current_tick(player_) : 0;
+}
+
+void TunePlayer::markEnded() {
+  fluid_player_stop(player_);
+  running_ = false;
+  fading_ = true;
+  at_end_ = true;
+}
+
+void TunePlayer::silence() {
+  fading_ = false;
+  gain_ = 0.0f;
+  fluid_synth_all_sounds_off(synth_, -1);
+  drain_left_ = kDrainFrames;
+}
+
+void TunePlayer::mixInto(float* out, int frames, float* scratch) {
+  if (!running_ && !fading_ && drain_left_ == 0) return;
+  fluid_synth_write_float(synth_, frames, scratch, 0, 2, scratch, 1, 2);
+  if (!running_ && !fading_) {
+    drain_left_ = std::max(0, drain_left_ - frames);
+    return;
+  }
+  constexpr float kStep = 1.0f / kFadeFrames;
+  for (int i = 0; i < frames; ++i) {
+    gain_ = running_ ? std::min(1.0f, gain_ + kStep) : std::max(0.0f, gain_ - kStep);
+    if (!audible_) continue;
+    out[2 * i] += scratch[2 * i] * gain_;
+    out[2 * i + 1] += scratch[2 * i + 1] * gain_;
+  }
+  if (fading_ && gain_ <= 0.0f) {
+    silence();
+    return;
+  }
+  if (running_) {
+    // The file is parsed on the first rendered block, so its length is known only then.
+    if (total_ticks_ <= 0) total_ticks_ = fluid_player_get_total_ticks(player_);
+    if ((total_ticks_ > 0 && tick() >= total_ticks_) ||
+        fluid_player_get_status(player_) == FLUID_PLAYER_DONE)
+      markEnded();
+  }
+}
+
+}  // namespace audio

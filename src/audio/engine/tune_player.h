@@ -1,0 +1,59 @@
+// TunePlayer: one MIDI media player, a FluidSynth synthesizer with its own fluid_player.
+// The player's clock is the synth's rendered samples, so a tune that is not rendered stands
+// still: Stop keeps the position, Play goes on from it, and a tune at its end starts again.
+// Everything but creation runs on the rendering thread.
+#pragma once
+
+#include <fluidsynth/types.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace audio {
+
+class TunePlayer {
+ public:
+  // Frames over which a stopped tune fades out before its voices are silenced.
+  static constexpr int kFadeFrames = 441;
+  // Frames the synth still renders, unheard and with its player standing still, after the fade:
+  // the reverb empties, so a resumed tune brings back no echo of where it stopped.
+  static constexpr int kDrainFrames = 44100;
+
+  TunePlayer(int sample_rate, const std::vector<std::uint8_t>& midi_file);
+  ~TunePlayer();
+  TunePlayer(const TunePlayer&) = delete;
+  TunePlayer& operator=(const TunePlayer&) = delete;
+
+  // False when FluidSynth could not take the file; such a player stays silent.
+  bool valid() const { return player_ != nullptr; }
+  // Loads a SoundFont into this player's synth; false when it does not load.
+  bool loadSoundFont(const std::string& path);
+
+  void play();
+  void stop();
+
+  // Adds the next frames of this tune into interleaved stereo out; scratch holds 2 * frames.
+  void mixInto(float* out, int frames, float* scratch);
+
+  bool playing() const { return running_; }
+  bool atEnd() const { return at_end_; }
+  int tick() const;
+
+ private:
+  void markEnded();
+  void silence();
+
+  fluid_settings_t* settings_ = nullptr;
+  fluid_synth_t* synth_ = nullptr;
+  fluid_player_t* player_ = nullptr;
+  int total_ticks_ = 0;
+  bool audible_ = false;  // a SoundFont is loaded; without one the synth only keeps time
+  bool running_ = false;
+  bool at_end_ = false;
+  bool fading_ = false;  // stopped, still rendering its fade-out
+  int drain_left_ = 0;   // frames of unheard rendering left after the fade
+  float gain_ = 0.0f;
+};
+
+}  // namespace audio

@@ -1,0 +1,143 @@
+// FormWindow: the real window of one ui::Form. A menu bar built from the form's main menu sits
+// above a canvas of exactly the form's client size, on which the controls are painted; Edit
+// and Memo fields are real text widgets placed on the canvas.
+#pragma once
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/model/form.h"
+#include "ui/model/types.h"
+
+class QAction;
+class QHelpEvent;
+class QMenu;
+class QMenuBar;
+
+namespace ui {
+class Animation;
+class MenuItem;
+}  // namespace ui
+
+namespace ui::qt {
+
+class QtHost;
+class FormWindow;
+
+class Canvas : public QWidget {
+ public:
+  explicit Canvas(FormWindow& window);
+
+ protected:
+  bool event(QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+
+ private:
+  FormWindow& window_;
+};
+
+class FormWindow : public QWidget {
+ public:
+  FormWindow(QtHost& host, Form& form, QWidget* parent);
+  ~FormWindow() override;
+
+  Form& form() const { return form_; }
+  Canvas& canvas() const { return *canvas_; }
+  QMenuBar* menuBar() const { return menuBar_; }
+  // The real text widget of an Edit or Memo, or null.
+  QWidget* textWidget(const Control& c) const;
+  QAction* action(const MenuItem& item) const;
+
+  // Model notifications.
+  void controlChanged(Control& c);
+  void menuChanged(MenuItem& item);
+  void focusChanged();
+  void showForm();
+  void hideForm();
+  // Brings everything the window shows up to date with the model (used before a grab).
+  void syncAll();
+  // The frame an animation shows now.
+  int animationFrame(const Animation& a) const;
+
+  // Input from the canvas.
+  void paintCanvas(QPaintEvent* e);
+  void mousePress(QMouseEvent* e);
+  void mouseRelease(QMouseEvent* e);
+  void mouseDoubleClick(QMouseEvent* e);
+  void mouseMove(QMouseEvent* e);
+  void contextMenu(QContextMenuEvent* e);
+  bool toolTip(QHelpEvent* e);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  struct Native {
+    QWidget* widget = nullptr;
+    QRect rect;
+    bool visible = false;
+    bool enabled = true;
+    Font font;
+    Color color = colors::None;
+    std::string text;
+    std::vector<std::string> lines;
+    bool fresh = true;
+  };
+
+  bool alive() const;
+  Control* controlAt(QPoint p) const;
+  void syncForm();
+  void syncGeometry();
+  void syncFlags();
+  void centre();
+  int menuBarHeight() const;
+  void layoutChildren();
+  void rebuildMenuBar();
+  void addMenuItems(QWidget* menu, MenuItem& parent);
+  void syncAction(const MenuItem& item, QAction* a) const;
+  void chooseMenuItem(MenuItem& item);
+  void ensureNative(Control& c);
+  void syncNatives();
+  void syncNative(const Control& c, Native& n);
+  void rememberRects(const Control& c);
+  void repaintControl(const Control& c);
+  void syncAnimations();
+  void stepAnimations();
+  void setPressed(Control* c, bool look);
+  bool keyPress(QObject* target, QKeyEvent* e);
+
+  QtHost& host_;
+  Form& form_;
+  QMenuBar* menuBar_ = nullptr;
+  MenuItem* builtMenu_ = nullptr;
+  Canvas* canvas_;
+  std::unordered_map<const MenuItem*, QPointer<QAction>> actions_;
+  std::unordered_map<const Control*, Native> natives_;
+  std::unordered_map<const QWidget*, Control*> nativeOwners_;
+  std::unordered_map<const Control*, QRect> lastRects_;
+  std::vector<Animation*> animations_;
+  std::unordered_map<const Animation*, int> frames_;
+  QTimer animationTimer_;
+  Control* lastFocused_ = nullptr;
+  Control* pressed_ = nullptr;
+  bool pressedLook_ = false;
+  bool shownOnce_ = false;
+  bool painted_ = false;
+  unsigned centreSeen_ = 0;
+  QSize modelSize_;
+  std::string caption_;
+  bool captionSet_ = false;
+};
+
+}  // namespace ui::qt

@@ -1,0 +1,355 @@
+#include "ui/qt/qt_host.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QIcon>
+#include <QIconEngine>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QTranslator>
+#include <algorithm>
+#include <iostream>
+#include <memory>
+
+#include "ui/model/application.h"
+#include "ui/model/controls.h"
+#include "ui/model/form.h"
+#include "ui/model/menu.h"
+#include "ui/model/timer.h"
+#include "ui/qt/form_window.h"
+
+namespace ui::qt {
+
+namespace {
+
+QString filterString(const FileFilter& filter) {
+  return qstr(filter.description) + QStringLiteral(" (") + qstr(filter.pattern) +
+         QStringLiteral(")");
+}
+
+// "*.sav" gives "sav": a name typed without its extension gets it.
+QString suffixOf(const FileFilter& filter) {
+  const QString pattern = qstr(filter.pattern);
+  const qsizetype dot = pattern.lastIndexOf(QLatin1Char('.'));
+  if (dot < 0) return {};
+  QString suffix = pattern.mid(dot + 1);
+  return suffix.contains(QLatin1Char('*')) ? QString() : suffix;
+}
+
+// The window icon, drawn only when the window system asks for it and at the size it asks. It
+// keeps a registry of its own: the application holds the icon longer than any one host.
+class IconEngine : public QIconEngine {
+ public:
+  IconEngine() : pictures_(std::make_shared<Pictures>()) {}
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+    painter->drawPixmap(
+        rect, pictures_->picture("icon", rect.size(), painter->device()->devicePixelRatioF()));
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    return pictures_->picture("icon", size);
+  }
+  QIconEngine* clone() const override { return new IconEngine(*this); }
+
+ private:
+  std::shared_ptr<Pictures> pictures_;
+};
+
+}  // namespace
+
+QtHost::QtHost() {
+  Fonts::loadBundled();
+  // The era's look for what Qt draws itself: menus, scroll bars, message boxes, file dialogs.
+  if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
+    QApplication::setStyle(style);
+  }
+  QApplication::setPalette(win95Palette());
+  QFont dialogFont(Fonts::family(Face::Sans));
+  dialogFont.setPixelSize(11);
+  QApplication::setFont(dialogFont);
+  // The game decides when it ends, not the last window.
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+
+  translator_ = new QTranslator(&context_);
+  if (translator_->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator_);
+  }
+
+  QApplication::setWindowIcon(QIcon(new IconEngine));
+}
+
+QtHost::~QtHost() {
+  shuttingDown_ = true;
+  for (auto& [timer, qtimer] : timers_)
+    qtimer->stop();
+  if (translator_) QCoreApplication::removeTranslator(translator_);
+  // Dialog windows stand over the main window as its children: they go first.
+  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
+    delete it->second;
+  windows_.clear();
+}
+
+int QtHost::exec() {
+  if (quitting_) return 0;
+  return QApplication::exec();
+}
+
+bool QtHost::alive(const Form& form) const {
+  if (!app_ || shuttingDown_) return false;
+  const auto& forms = app_->forms();
+  return std::find(forms.begin(), forms.end(), &form) != forms.end();
+}
+
+FormWindow* QtHost::existingWindow(const Form& form) const {
+  for (const auto& [f, w] : windows_) {
+    if (f == &form) return w;
+  }
+  return nullptr;
+}
+
+FormWindow& QtHost::window(Form& form) {
+  if (FormWindow* w = existingWindow(form)) return *w;
+  QWidget* parent = nullptr;
+  if (app_ && app_->mainForm() && app_->mainForm() != &form) {
+    parent = existingWindow(*app_->mainForm());
+  }
+  auto* w = new FormWindow(*this, form, parent);
+  windows_.emplace_back(&form, w);
+  return *w;
+}
+
+QWidget& QtHost::canvas(Form& form) {
+  return window(form).canvas();
+}
+
+QMenuBar* QtHost::menuBar(Form& form) {
+  return window(form).menuBar();
+}
+
+QWidget* QtHost::textWidget(const Control& c) const {
+  const Form* f = c.form();
+  FormWindow* w = f ? existingWindow(*f) : nullptr;
+  return w ? w->textWidget(c) : nullptr;
+}
+
+QAction* QtHost::menuAction(const MenuItem& item) const {
+  for (const auto& [f, w] : windows_) {
+    if (QAction* a = w->action(item)) return a;
+  }
+  return nullptr;
+}
+
+QImage QtHost::grab(Form& form) {
+  FormWindow& w = window(form);
+  w.syncAll();
+  if (w.isVisible()) return w.grab().toImage();
+  // A window never shown has not laid out its text fields yet: show it where no one sees it.
+  const Qt::WindowModality modality = w.windowModality();
+  w.setWindowModality(Qt::NonModal);
+  w.setAttribute(Qt::WA_DontShowOnScreen, true);
+  w.show();
+  QCoreApplication::sendPostedEvents();
+  QImage image = w.grab().toImage();
+  w.hide();
+  w.setAttribute(Qt::WA_DontShowOnScreen, false);
+  w.setWindowModality(modality);
+  return image;
+}
+
+QWidget* QtHost::dialogParent() const {
+  Form* f = app_ ? app_->inputForm() : nullptr;
+  FormWindow* w = f ? existingWindow(*f) : nullptr;
+  return w && w->isVisible() ? w : nullptr;
+}
+
+void QtHost::framePainted(Form& form) {
+  if (firstFrameSeen_ || !app_ || &form != app_->mainForm()) return;
+  firstFrameSeen_ = true;
+  // Queued: the frame is on the screen once this paint has been flushed.
+  if (onFirstMainFrame) QTimer::singleShot(0, &context_, [this] { onFirstMainFrame(); });
+}
+
+// --- Modal loops --------------------------------------------------------------------------
+
+void QtHost::runModal(Form& form) {
+  if (quitting_) return;
+  window(form);  // shown by the model already; made here if it was not
+  QEventLoop loop;
+  loops_.push_back({&form, &loop});
+  loop.exec(QEventLoop::DialogExec);
+  loops_.erase(
+      std::remove_if(loops_.begin(), loops_.end(), [&](const Loop& l) { return l.loop == &loop; }),
+      loops_.end());
+}
+
+void QtHost::endModal(Form& form) {
+  for (const Loop& l : loops_) {
+    if (l.form == &form) l.loop->exit(0);
+  }
+}
+
+void QtHost::quit() {
+  quitting_ = true;
+  for (auto& [timer, qtimer] : timers_)
+    qtimer->stop();
+  for (const Loop& l : loops_)
+    l.loop->exit(0);
+  for (auto& [f, w] : windows_)
+    w->hide();
+  QCoreApplication::exit(0);
+}
+
+// --- Dialogs of the system ----------------------------------------------------------------
+
+MessageResult QtHost::messageBox(std::string_view title, std::string_view text,
+                                 MessageButtons buttons) {
+  if (quitting_) return MessageResult::Cancel;
+  QMessageBox box(dialogParent());
+  box.setIcon(QMessageBox::NoIcon);
+  box.setWindowTitle(qstr(title));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(qstr(text));
+  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  QPushButton* cancel = nullptr;
+  if (buttons == MessageButtons::OkCancel) {
+    cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+  }
+  box.setDefaultButton(ok);
+  box.setEscapeButton(cancel ? cancel : ok);
+  box.exec();
+  if (buttons == MessageButtons::Ok) return MessageResult::Ok;
+  // Closing the box counts as Cancel.
+  return box.clickedButton() == ok ? MessageResult::Ok : MessageResult::Cancel;
+}
+
+std::optional<std::string> QtHost::saveFileName(std::string_view defaultName,
+                                                const FileFilter& filter) {
+  if (quitting_) return std::nullopt;
+  QFileDialog dialog(dialogParent(), QString(), qstr(defaultName), filterString(filter));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(suffixOf(filter));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front().toStdString();
+}
+
+std::optional<std::string> QtHost::openFileName(const FileFilter& filter) {
+  if (quitting_) return std::nullopt;
+  QFileDialog dialog(dialogParent(), QString(), QString(), filterString(filter));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front().toStdString();
+}
+
+void QtHost::beep() {
+  QApplication::beep();
+}
+
+Point QtHost::cursorScreenPos() {
+  const QPoint p = QCursor::pos();
+  return {p.x(), p.y()};
+}
+
+bool QtHost::launchNewInstance() {
+  // By the program's own absolute path and without a shell, whatever the working folder.
+  QProcess process;
+  process.setProgram(QCoreApplication::applicationFilePath());
+  process.setArguments({});
+  if (process.startDetached()) return true;
+  std::cerr << "tylvaren: cannot start a new game: " << process.errorString().toStdString() << '\n';
+  return false;
+}
+
+// --- Model notifications ------------------------------------------------------------------
+
+void QtHost::timerChanged(Timer& timer) {
+  if (shuttingDown_) return;
+  auto it = timers_.find(&timer);
+  if (!timer.enabled() || timer.interval() <= 0) {
+    if (it != timers_.end()) it->second->stop();
+    return;
+  }
+  if (quitting_) return;
+  QTimer* q;
+  if (it == timers_.end()) {
+    q = new QTimer(&context_);
+    q->setTimerType(Qt::PreciseTimer);
+    Timer* t = &timer;
+    QObject::connect(q, &QTimer::timeout, &context_, [t] { t->fire(); });
+    timers_.emplace(&timer, q);
+  } else {
+    q = it->second;
+  }
+  q->start(timer.interval());
+}
+
+void QtHost::controlChanged(Control& control) {
+  if (shuttingDown_) return;
+  const Form* f = control.form();
+  if (!f) return;
+  if (FormWindow* w = existingWindow(*f)) {
+    w->controlChanged(control);
+  } else if (app_ && f == app_->mainForm()) {
+    prefetch(control);
+  }
+}
+
+// While the game builds its windows, the main window's pictures are drawn on worker threads,
+// so that its first frame does not wait for them.
+void QtHost::prefetch(const Control& c) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const qreal dpr = screen ? screen->devicePixelRatio() : 1.0;
+  if (c.kind() == Control::Kind::Image) {
+    const auto& image = static_cast<const Image&>(c);
+    if (!image.picture().empty() && image.width() > 0 && image.height() > 0) {
+      pictures_.prefetch(image.picture(), QSize(image.width(), image.height()), dpr);
+    }
+  } else if (c.kind() == Control::Kind::Form) {
+    const auto& form = static_cast<const Form&>(c);
+    if (!form.backgroundTile().empty()) pictures_.prefetch(form.backgroundTile(), QSize(), dpr);
+  }
+}
+
+void QtHost::formVisibilityChanged(Form& form) {
+  if (shuttingDown_) return;
+  if (form.visible()) {
+    if (!quitting_) window(form).showForm();
+  } else if (FormWindow* w = existingWindow(form)) {
+    w->hideForm();
+  }
+}
+
+void QtHost::menuChanged(MenuItem& item) {
+  if (shuttingDown_) return;
+  const MenuItem* root = &item.root();
+  for (auto& [f, w] : windows_) {
+    if (alive(*f) && f->mainMenu() == root) w->menuChanged(item);
+  }
+}
+
+void QtHost::focusChanged(Form& form) {
+  if (shuttingDown_) return;
+  if (FormWindow* w = existingWindow(form)) w->focusChanged();
+}
+
+int QtHost::textWidth(const Font& font, std::string_view text) {
+  return fonts_.metrics(font).size(Qt::TextShowMnemonic | Qt::TextExpandTabs, qstr(text)).width();
+}
+
+int QtHost::textHeight(const Font& font) {
+  return fonts_.metrics(font).height();
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,29 @@
+#include "audio/support.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+namespace audio_test {
+
+TempDir::TempDir(const std::string& tag) {
+  static int counter = 0;
+  path_ =
+      std::filesystem::temp_directory_path() /
+      ("tylvaren_audio_" + tag + "_" + std::to_string(getpid()) + "_" + std::to_string(++counter));
+  std::filesystem::remove_all(path_);
+  std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+void TempDir::write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+  std::ofstream out(path_ / name, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace audio_test

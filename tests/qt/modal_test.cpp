@@ -1,0 +1,202 @@
+// Modal forms run nested event loops in which timers keep firing, as the game's clock does
+// under its dialogs.
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "qt_support.h"
+#include "ui/model/controls.h"
+#include "ui/model/form.h"
+#include "ui/model/timer.h"
+
+namespace {
+
+class ModalTest : public qttest::QtTest {
+ protected:
+  ModalTest() {
+    main.setClientSize(200, 150);
+    dialog.setClientSize(150, 100);
+    inner.setClientSize(100, 60);
+    // Should anything hang, the test still ends.
+    QTimer::singleShot(10000, &host.canvas(main), [this] { host.quit(); });
+  }
+
+  ui::Form main{app, "Form1"};
+  ui::Form dialog{app, "Form2"};
+  ui::Form inner{app, "Form3"};
+};
+
+TEST_F(ModalTest, TimersFireInsideNestedModalLoops) {
+  ui::Timer opener(main, "Timer1", 20, false);
+  ui::Timer ticker(main, "Timer2", 5, false);
+  ui::Timer closeDialog(dialog, "Timer1", 200, false);
+  ui::Timer closeInner(inner, "Timer1", 100, false);
+  int openerFires = 0, ticks = 0, ticksUnderDialog = 0, ticksUnderInner = 0;
+  bool returned = false, innerReturned = false;
+  bool dialogWasModal = false;
+
+  opener.onTimer = [&] {
+    ++openerFires;
+    dialog.showModal();  // suspended here until the dialog closes
+    returned = true;
+    main.close();  // the main form closing ends the program
+  };
+  ticker.onTimer = [&] {
+    ++ticks;
+    if (dialog.modal()) ++ticksUnderDialog;
+    if (inner.modal()) ++ticksUnderInner;
+  };
+  dialog.onShow = [&] { closeDialog.start(); };
+  closeDialog.onTimer = [&] {
+    dialogWasModal = host.window(dialog).isVisible() &&
+                     host.window(dialog).windowModality() == Qt::ApplicationModal;
+    closeDialog.stop();
+    inner.showModal();  // a dialog over the dialog
+    innerReturned = true;
+    dialog.close();
+  };
+  inner.onShow = [&] { closeInner.start(); };
+  closeInner.onTimer = [&] {
+    closeInner.stop();
+    inner.close();
+  };
+
+  app.start();
+  opener.start();
+  ticker.start();
+  EXPECT_EQ(host.exec(), 0);
+
+  EXPECT_TRUE(returned);
+  EXPECT_TRUE(innerReturned);
+  EXPECT_TRUE(dialogWasModal);
+  // The opener stayed enabled but was not fired again while its handler was suspended.
+  EXPECT_EQ(openerFires, 1);
+  EXPECT_GT(ticksUnderDialog, 10);
+  EXPECT_GT(ticksUnderInner, 3);
+  EXPECT_TRUE(app.modalStack().empty());
+  EXPECT_FALSE(host.window(dialog).isVisible());
+  EXPECT_FALSE(host.window(inner).isVisible());
+  EXPECT_TRUE(app.terminated());
+}
+
+TEST_F(ModalTest, QuittingEndsEveryLoop) {
+  ui::Timer opener(main, "Timer1", 10, false);
+  ui::Timer ender(inner, "Timer1", 30, false);
+  std::vector<std::string> returns;
+  opener.onTimer = [&] {
+    opener.stop();
+    dialog.showModal();
+    returns.push_back("dialog");
+  };
+  dialog.onShow = [&] {
+    QTimer::singleShot(10, &host.canvas(main), [&] {
+      inner.showModal();
+      returns.push_back("inner");
+    });
+  };
+  inner.onShow = [&] { ender.start(); };
+  ender.onTimer = [&] { app.terminate(); };
+
+  app.start();
+  opener.start();
+  host.exec();
+  EXPECT_EQ(returns, (std::vector<std::string>{"inner", "dialog"}));
+  EXPECT_TRUE(host.quitting());
+  EXPECT_FALSE(host.window(main).isVisible());
+}
+
+TEST_F(ModalTest, ClosingADialogByItsCloseBoxEndsItsModalShowing) {
+  ui::Timer opener(main, "Timer1", 10, false);
+  bool returned = false;
+  opener.onTimer = [&] {
+    opener.stop();
+    dialog.showModal();
+    returned = true;
+    app.terminate();
+  };
+  dialog.onShow = [&] {
+    QTimer::singleShot(20, &host.canvas(main), [&] { host.window(dialog).close(); });
+  };
+  app.start();
+  opener.start();
+  host.exec();
+  EXPECT_TRUE(returned);
+}
+
+TEST_F(ModalTest, StoppedTimersStayQuietAndRestartedOnesFireAgain) {
+  ui::Timer t(main, "Timer1", 10, true);
+  int fires = 0;
+  t.onTimer = [&] { ++fires; };
+  app.start();
+  qttest::pump(120);
+  EXPECT_GE(fires, 5);
+  t.stop();
+  const int stopped = fires;
+  qttest::pump(60);
+  EXPECT_EQ(fires, stopped);
+  t.setInterval(5);
+  qttest::pump(60);
+  EXPECT_EQ(fires, stopped);  // a new period does not start a stopped timer
+  t.start();
+  qttest::pump(60);
+  EXPECT_GT(fires, stopped + 3);
+}
+
+// Presses the button of the open message box whose text is given, or closes the box.
+void answerMessageBox(const QString& button) {
+  QTimer::singleShot(30, [button] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Байтолов"));
+    EXPECT_EQ(box->text(), QStringLiteral("Начать?"));
+    EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+    if (button.isEmpty()) {
+      box->reject();
+      return;
+    }
+    for (QAbstractButton* b : box->buttons()) {
+      if (b->text() == button) b->click();
+    }
+  });
+}
+
+TEST_F(ModalTest, MessageBoxesAnswerOkOrCancel) {
+  app.setTitle("Байтолов");
+  app.start();
+  answerMessageBox(QStringLiteral("OK"));
+  EXPECT_EQ(app.messageBox("Начать?", ui::MessageButtons::OkCancel), ui::MessageResult::Ok);
+  answerMessageBox(QStringLiteral("Отмена"));
+  EXPECT_EQ(app.messageBox("Начать?", ui::MessageButtons::OkCancel), ui::MessageResult::Cancel);
+  answerMessageBox(QString());  // closed: counts as Cancel
+  EXPECT_EQ(app.messageBox("Начать?", ui::MessageButtons::OkCancel), ui::MessageResult::Cancel);
+  answerMessageBox(QStringLiteral("OK"));
+  EXPECT_EQ(app.messageBox("Начать?"), ui::MessageResult::Ok);
+}
+
+TEST_F(ModalTest, FileDialogsOfferTheFilterAndGiveTheChosenName) {
+  app.start();
+  const QString folder = QDir::tempPath();
+  QTimer::singleShot(50, [folder] {
+    auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->nameFilters(), QStringList{QStringLiteral("Игры (*.sav)")});
+    box->setDirectory(folder);
+    static_cast<QDialog*>(box)->accept();
+  });
+  // A default name without its extension gets the filter's.
+  auto name = host.saveFileName("partie", {"Игры", "*.sav"});
+  ASSERT_TRUE(name.has_value());
+  EXPECT_EQ(QString::fromStdString(*name), QDir(folder).filePath(QStringLiteral("partie.sav")));
+
+  QTimer::singleShot(50, [] {
+    auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    box->reject();
+  });
+  EXPECT_FALSE(host.openFileName({"Игры", "*.sav"}).has_value());
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+// Mouse input on a rendered form reaches the model's controls, and only where a person could
+// use them.
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
+
+#include "qt_support.h"
+#include "ui/model/controls.h"
+#include "ui/model/form.h"
+#include "ui/model/menu.h"
+
+namespace {
+
+using qttest::click;
+using qttest::press;
+using qttest::release;
+
+class MouseTest : public qttest::QtTest {
+ protected:
+  MouseTest() {
+    form.setClientSize(240, 160);
+    button.setBounds({10, 10, 75, 25});
+    button.setCaption("Жми");
+    button.onClick = [this] { ++buttonClicks; };
+    panel.setBounds({100, 10, 120, 80});
+    panel.onClick = [this] { ++panelClicks; };
+    label.setPosition(10, 10);
+    label.setText("Метка");
+    label.onClick = [this] { ++labelClicks; };
+    label.onDblClick = [this] { ++labelDoubleClicks; };
+    app.start();
+  }
+
+  QWidget& canvas() { return host.canvas(form); }
+
+  ui::Form form{app, "Form1"};
+  ui::Button button{form, "Button1"};
+  ui::Panel panel{form, "Panel1"};
+  ui::Label label{panel, "Label1"};
+  int buttonClicks = 0, panelClicks = 0, labelClicks = 0, labelDoubleClicks = 0;
+};
+
+TEST_F(MouseTest, PressAndReleaseOnAButtonClickIt) {
+  click(canvas(), {40, 20});
+  EXPECT_EQ(buttonClicks, 1);
+  EXPECT_EQ(form.focused(), &button);
+}
+
+TEST_F(MouseTest, DisabledOrHiddenButtonsRefuseTheClick) {
+  button.setEnabled(false);
+  click(canvas(), {40, 20});
+  EXPECT_EQ(buttonClicks, 0);
+  button.setEnabled(true);
+  button.hide();
+  click(canvas(), {40, 20});
+  EXPECT_EQ(buttonClicks, 0);
+  button.show();
+  panel.setEnabled(false);  // a disabled parent refuses its children too
+  click(canvas(), {115, 25});
+  EXPECT_EQ(labelClicks, 0);
+}
+
+TEST_F(MouseTest, ReleasingElsewhereIsNoClick) {
+  press(canvas(), {40, 20});
+  release(canvas(), {40, 100});
+  EXPECT_EQ(buttonClicks, 0);
+}
+
+TEST_F(MouseTest, TheDeepestControlUnderTheMouseGetsIt) {
+  click(canvas(), {115, 25});  // the label inside the panel
+  EXPECT_EQ(labelClicks, 1);
+  EXPECT_EQ(panelClicks, 0);
+  click(canvas(), {200, 80});  // the panel itself
+  EXPECT_EQ(panelClicks, 1);
+  // Later siblings lie on top.
+  ui::Panel cover(form, "Panel2");
+  cover.setBounds({100, 10, 50, 50});
+  int coverClicks = 0;
+  cover.onClick = [&] { ++coverClicks; };
+  click(canvas(), {115, 25});
+  EXPECT_EQ(coverClicks, 1);
+  EXPECT_EQ(labelClicks, 1);
+}
+
+TEST_F(MouseTest, DoubleClickGivesOneClickAndOneDoubleClick) {
+  press(canvas(), {115, 25});
+  release(canvas(), {115, 25});
+  qttest::mouse(canvas(), QEvent::MouseButtonDblClick, {115, 25});
+  release(canvas(), {115, 25});
+  EXPECT_EQ(labelClicks, 1);
+  EXPECT_EQ(labelDoubleClicks, 1);
+}
+
+TEST_F(MouseTest, MovesAndPressesComeInTheControlsOwnCoordinates) {
+  std::vector<std::pair<int, int>> moves;
+  std::vector<ui::MouseButton> downs;
+  panel.onMouseMove = [&](int x, int y) { moves.emplace_back(x, y); };
+  panel.onMouseDown = [&](ui::MouseButton b, int x, int y) {
+    downs.push_back(b);
+    moves.emplace_back(x, y);
+  };
+  qttest::move(canvas(), {150, 60});
+  qttest::mouse(canvas(), QEvent::MouseButtonPress, {160, 70}, Qt::RightButton);
+  qttest::mouse(canvas(), QEvent::MouseButtonRelease, {160, 70}, Qt::RightButton);
+  ASSERT_EQ(moves.size(), 2u);
+  EXPECT_EQ(moves[0], std::make_pair(50, 50));
+  EXPECT_EQ(moves[1], std::make_pair(60, 60));
+  EXPECT_EQ(downs, std::vector<ui::MouseButton>{ui::MouseButton::Right});
+  EXPECT_EQ(panelClicks, 0);  // a right click is no click
+}
+
+TEST_F(MouseTest, AHeldButtonLooksPressedOnlyWhileTheMouseIsOnIt) {
+  auto corner = [&] { return qttest::canvasImage(host, form).pixel(11, 11); };
+  const QRgb up = corner();
+  press(canvas(), {40, 20});
+  const QRgb down = corner();
+  EXPECT_NE(up, down);
+  EXPECT_EQ(down, qRgb(0x80, 0x80, 0x80));  // the pressed button's grey inner frame
+  qttest::move(canvas(), {40, 120}, Qt::LeftButton);
+  EXPECT_NE(corner(), down);
+  qttest::move(canvas(), {40, 20}, Qt::LeftButton);
+  EXPECT_EQ(corner(), down);
+  release(canvas(), {40, 20});
+  EXPECT_EQ(buttonClicks, 1);
+  EXPECT_NE(corner(), down);
+}
+
+TEST_F(MouseTest, RightClickShowsThePopupMenuAndItsChoiceReachesTheModel) {
+  ui::MenuItem root("PopupMenu1"), first("N19", "Новая игра"), second("N20", "Выход");
+  root.add(first).add(second);
+  form.setPopupMenu(&root);
+  int chosen = 0;
+  second.onClick = [&] { ++chosen; };
+  QTimer::singleShot(50, [] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Новая игра"));
+    menu->actions()[1]->trigger();
+    menu->close();
+  });
+  QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(200, 120),
+                      canvas().mapToGlobal(QPoint(200, 120)));
+  QCoreApplication::sendEvent(&canvas(), &e);
+  EXPECT_EQ(chosen, 1);
+}
+
+TEST_F(MouseTest, TheCloseBoxAsksTheModel) {
+  int queries = 0;
+  form.onCloseQuery = [&] {
+    ++queries;
+    return false;  // the game says no
+  };
+  QWidget& window = host.window(form);
+  window.close();
+  EXPECT_EQ(queries, 1);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_FALSE(app.terminated());
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// Shared helpers of the Qt host tests: one QApplication for the whole run (offscreen unless
+// told otherwise), a fixture with a fresh host and application per test, and synthetic input.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "ui/model/application.h"
+#include "ui/qt/form_window.h"
+#include "ui/qt/qt_host.h"
+
+namespace qttest {
+
+inline QApplication& qtApp() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "tylvaren_qt_tests";
+  static char* argv[] = {name, nullptr};
+  static auto* app = new QApplication(argc, argv);
+  return *app;
+}
+
+struct AppGuard {
+  AppGuard() { qtApp(); }
+};
+
+class QtTest : public ::testing::Test {
+ protected:
+  QtTest() { host.attach(app); }
+
+  AppGuard guard;  // first: the host needs the QApplication
+  ui::qt::QtHost host;
+  ui::Application app{host};
+};
+
+// Runs the event loop for ms milliseconds.
+inline void pump(int ms) {
+  QElapsedTimer t;
+  t.start();
+  do {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  } while (t.elapsed() < ms);
+}
+
+inline void mouse(QWidget& w, QEvent::Type type, QPoint p, Qt::MouseButton b = Qt::LeftButton,
+                  Qt::MouseButtons held = Qt::NoButton) {
+  QMouseEvent e(type, QPointF(p), QPointF(w.mapToGlobal(p)), b,
+                type == QEvent::MouseButtonRelease ? held : (held | b), Qt::NoModifier);
+  QCoreApplication::sendEvent(&w, &e);
+}
+
+inline void press(QWidget& w, QPoint p) {
+  mouse(w, QEvent::MouseButtonPress, p);
+}
+inline void release(QWidget& w, QPoint p) {
+  mouse(w, QEvent::MouseButtonRelease, p);
+}
+inline void click(QWidget& w, QPoint p) {
+  press(w, p);
+  release(w, p);
+}
+inline void move(QWidget& w, QPoint p, Qt::MouseButtons held = Qt::NoButton) {
+  QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(w.mapToGlobal(p)), Qt::NoButton, held,
+                Qt::NoModifier);
+  QCoreApplication::sendEvent(&w, &e);
+}
+
+inline void key(QWidget& w, int qtKey, const QString& text = {}) {
+  QKeyEvent down(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(&w, &down);
+  QKeyEvent up(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(&w, &up);
+}
+
+// A grab of the canvas at device pixel ratio 1, sampled in the form's client coordinates.
+inline QImage canvasImage(ui::qt::QtHost& host, ui::Form& form) {
+  host.window(form).syncAll();
+  return host.canvas(form).grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+inline QRgb rgb(int r, int g, int b) {
+  return qRgb(r, g, b);
+}
+
+}  // namespace qttest

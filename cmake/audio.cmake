@@ -40,6 +40,12 @@ target_link_libraries(tylvaren_audio
   PRIVATE PkgConfig::TYLVAREN_SDL2 PkgConfig::TYLVAREN_FLUIDSYNTH)
 add_dependencies(tylvaren_audio tylvaren_media_files)
 
+# The same engine as a module beside the program, loaded once the start screen is up.
+add_library(tylvaren_sound MODULE ${CMAKE_SOURCE_DIR}/src/audio/module/sound_module.cpp)
+target_compile_options(tylvaren_sound PRIVATE ${TYLVAREN_WARNINGS})
+target_link_libraries(tylvaren_sound PRIVATE tylvaren_audio)
+set_target_properties(tylvaren_sound PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
 if(TYLVAREN_TESTS)
   enable_testing()
   find_package(GTest REQUIRED)

@@ -6,7 +6,7 @@
 
 #include "audio/common/silent_audio.h"
 #ifdef TYLVAREN_HAVE_AUDIO
-#include "audio/engine/system_audio.h"
+#include "app/late_audio.h"
 #endif
 #include "core/random.h"
 #include "main/game.h"
@@ -24,19 +24,26 @@ int main(int argc, char** argv) {
   host.attach(app);
   app.setTitle("Байтолов");
 
-  // Start-up benchmark: report when the first frame of the main window is on the screen.
-  if (std::getenv("TYLVAREN_QUIT_AFTER_FIRST_FRAME")) {
-    host.onFirstMainFrame = [&app] {
-      std::fprintf(stderr, "first-frame-ms %.0f\n", ui::qt::msSinceProcessStart());
-      app.terminate();
-    };
-  }
-
 #ifdef TYLVAREN_HAVE_AUDIO
-  std::unique_ptr<audio::Audio> audio = audio::createSystemAudio();
+  auto sound = std::make_unique<app::LateAudio>();
+  app::LateAudio* late = sound.get();
+  std::unique_ptr<audio::Audio> audio = std::move(sound);
 #else
   std::unique_ptr<audio::Audio> audio = std::make_unique<audio::SilentAudio>();
 #endif
+
+  // Start-up benchmark: report when the first frame of the main window is on the screen.
+  const bool quitAfterFirstFrame = std::getenv("TYLVAREN_QUIT_AFTER_FIRST_FRAME") != nullptr;
+  host.onFirstMainFrame = [&] {
+#ifdef TYLVAREN_HAVE_AUDIO
+    late->load();  // the sound follows the first frame, off the GUI thread
+#endif
+    if (quitAfterFirstFrame) {
+      std::fprintf(stderr, "first-frame-ms %.0f\n", ui::qt::msSinceProcessStart());
+      app.terminate();
+    }
+  };
+
   core::Random random;  // seeded from the system clock
   game::Game game(app, *audio, random);
   app.start();

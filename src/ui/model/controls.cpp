@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/model/application.h"
+#include "ui/model/form.h"
 
 namespace ui {
 
@@ -20,8 +21,12 @@ void Label::fitContent() {
   Application* app = application();
   if (!app) return;
   Host& host = app->host();
-  int w = host.textWidth(font(), text());
-  int h = host.textHeight(font());
+  // Estimates until the host measures the form for real: see Form::measureWithHost.
+  const bool real = form() && form()->measuredByHost();
+  int w = 0;
+  if (!text().empty())
+    w = real ? host.textWidth(font(), text()) : estimateTextWidth(font(), text());
+  const int h = real ? host.textHeight(font()) : estimateTextHeight(font());
   if (w != width() || h != height()) setBounds({left(), top(), w, h});
 }
 

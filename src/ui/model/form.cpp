@@ -65,6 +65,12 @@ void Form::setBackgroundTile(std::string_view id) {
   changed();
 }
 
+void Form::measureWithHost() {
+  if (measuredByHost_) return;
+  measuredByHost_ = true;
+  refitTree();
+}
+
 void Form::setFocus(Control& c) {
   if (focused_ == &c) return;
   focused_ = &c;

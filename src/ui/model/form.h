@@ -70,6 +70,11 @@ class Form : public Control {
   const std::string& backgroundTile() const { return backgroundTile_; }
   void setBackgroundTile(std::string_view id);
 
+  // Labels are sized with estimated metrics until the host measures this form's text for
+  // real (when it first makes the window), so forms not yet seen cost nothing at start-up.
+  void measureWithHost();
+  bool measuredByHost() const { return measuredByHost_; }
+
   Control* focused() const { return focused_; }
   void setFocus(Control& c);
 
@@ -112,6 +117,7 @@ class Form : public Control {
   Control* focused_ = nullptr;
   std::vector<Timer*> timers_;
   bool modal_ = false;
+  bool measuredByHost_ = false;
   bool modalDone_ = false;
   unsigned centreRequests_ = 0;
 };

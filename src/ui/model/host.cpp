@@ -6,9 +6,7 @@
 
 namespace ui {
 
-// An estimate of the era's dialog fonts, good enough for hit-testing and layout checks where
-// no real font is at hand.
-int Host::textWidth(const Font& font, std::string_view text) {
+int estimateTextWidth(const Font& font, std::string_view text) {
   double w = 0;
   forEachCodePoint(text, [&](char32_t c) {
     double f;
@@ -33,7 +31,7 @@ int Host::textWidth(const Font& font, std::string_view text) {
   return static_cast<int>(std::ceil(w));
 }
 
-int Host::textHeight(const Font& font) {
+int estimateTextHeight(const Font& font) {
   return static_cast<int>(std::lround(font.pixels * 1.2));
 }
 

@@ -24,6 +24,11 @@ struct FileFilter {
   std::string pattern;
 };
 
+// A fair estimate of the era's fonts, good enough for layout and hit-testing where no real
+// font is at hand.
+int estimateTextWidth(const Font& font, std::string_view text);
+int estimateTextHeight(const Font& font);
+
 class Host {
  public:
   virtual ~Host() = default;
@@ -51,10 +56,12 @@ class Host {
   // Keyboard focus moved to this control.
   virtual void focusChanged(Form& form) { (void)form; }
 
-  // Text measurement for auto-sized labels. The default is a fair estimate of the era's
-  // fonts; the Qt host measures the real ones.
-  virtual int textWidth(const Font& font, std::string_view text);
-  virtual int textHeight(const Font& font);
+  // Text measurement for auto-sized labels of forms the host measures (Form::measureWithHost).
+  // The default is the estimate; the Qt host measures the real fonts.
+  virtual int textWidth(const Font& font, std::string_view text) {
+    return estimateTextWidth(font, text);
+  }
+  virtual int textHeight(const Font& font) { return estimateTextHeight(font); }
 };
 
 }  // namespace ui

@@ -124,6 +124,7 @@ FormWindow& QtHost::window(Form& form) {
   if (app_ && app_->mainForm() && app_->mainForm() != &form) {
     parent = existingWindow(*app_->mainForm());
   }
+  form.measureWithHost();  // its labels take their real sizes before the window lays out
   auto* w = new FormWindow(*this, form, parent);
   windows_.emplace_back(&form, w);
   return *w;
@@ -345,7 +346,15 @@ void QtHost::focusChanged(Form& form) {
 }
 
 int QtHost::textWidth(const Font& font, std::string_view text) {
-  return fonts_.metrics(font).size(Qt::TextShowMnemonic | Qt::TextExpandTabs, qstr(text)).width();
+  // A plain advance is much cheaper than a laid-out size; an '&' marks an access letter and
+  // takes no room ("&&" is one '&').
+  QString s = qstr(text);
+  if (s.contains(u'&')) {
+    s.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    s.remove(u'&');
+    s.replace(u'\x01', u'&');
+  }
+  return fonts_.metrics(font).horizontalAdvance(s);
 }
 
 int QtHost::textHeight(const Font& font) {

@@ -2,7 +2,10 @@
 // the name entry and the start guide, then measures the process's CPU time over N seconds
 // (default 60) with only the game clock running, and prints it as a percentage of one core.
 //
-//   bench_idle_cpu [SECONDS]
+//   bench_idle_cpu [SECONDS] [silent|music|quiet]
+//
+// silent (the default) plays nothing; music loads the sound engine and lets tune 1 play;
+// quiet loads the engine and switches the music off from the menu, as a player would.
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -11,10 +14,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
+#include "app/late_audio.h"
 #include "audio/common/silent_audio.h"
 #include "core/random.h"
 #include "main/game.h"
+#include "main/main_window.h"
 #include "ui/model/application.h"
 #include "ui/model/form.h"
 #include "ui/qt/qt_host.h"
@@ -41,7 +47,11 @@ int main(int argc, char** argv) {
   ui::Application app(host);
   host.attach(app);
   app.setTitle("Байтолов");
-  audio::SilentAudio audio;
+  const std::string mode = argc > 2 ? argv[2] : "silent";
+  audio::SilentAudio silent;
+  app::LateAudio sound;
+  audio::Audio& audio = mode == "silent" ? static_cast<audio::Audio&>(silent) : sound;
+  if (mode != "silent") sound.load();
   core::Random random(1998);
   game::Game game(app, audio, random);
 
@@ -72,6 +82,7 @@ int main(int argc, char** argv) {
       if (ui::Control* okey = guide ? guide->find("Button1") : nullptr) app.click(*okey);
     });
     app.keyDown(ui::Key::Enter);  // the start guide; returns when it has closed
+    if (mode == "quiet") app.menuCommand(game.mainWindow().N6);
     // Let the start-up settle (the intro tune's timer ends after three seconds).
     QTimer::singleShot(3500, &context, measure);
   });

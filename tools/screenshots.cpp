@@ -18,6 +18,7 @@
 #include "core/random.h"
 #include "main/game.h"
 #include "ui/model/application.h"
+#include "ui/model/controls.h"
 #include "ui/model/form.h"
 #include "ui/qt/look.h"
 #include "ui/qt/qt_host.h"
@@ -193,10 +194,34 @@ int main(int argc, char** argv) {
     app.keyDown(ui::Key::Enter);  // returns when the start guide has closed
     QTimer::singleShot(300, &context, [&] {
       save("Form1", QStringLiteral("Form1_play"));
-      game.state().Money = -200;  // bankrupt: the next clock tick ends the game
+      // The antivirus scan panel of the software window, part way through a scan.
+      if (ui::Form* software = app.findForm("Form4")) {
+        ui::Control* panel = find("Form4", "Panel1");
+        auto* bar = static_cast<ui::ProgressBar*>(find("Form4", "ProgressBar1"));
+        if (panel && bar) {
+          panel->show();
+          bar->setPosition(42);
+          save("Form4", QStringLiteral("Form4_scan"));
+          bar->setPosition(0);
+          panel->hide();
+        }
+        (void)software;
+      }
+      // The last hour of a month: the next tick shows the month's budget.
+      game.state().Work = "Дворник";
+      game.state().Money = 290;
+      game.state().Day = 30;
+      game.state().Hour = 23;
       QTimer::singleShot(1300, &context, [&] {
-        save("Form1", QStringLiteral("Form1_gameover"));
-        app.terminate();
+        save("Form8", QStringLiteral("Form8_month"));
+        if (ui::Control* pay = find("Form8", "Button1")) app.click(*pay);
+      });
+      QTimer::singleShot(1600, &context, [&] {
+        game.state().Money = -200;  // bankrupt: the next clock tick ends the game
+        QTimer::singleShot(1300, &context, [&] {
+          save("Form1", QStringLiteral("Form1_gameover"));
+          app.terminate();
+        });
       });
     });
   });

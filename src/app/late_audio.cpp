@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <cstdio>
 
 namespace app {
@@ -12,9 +13,17 @@ LateAudio::~LateAudio() {
 }
 
 void LateAudio::load() {
-  const std::string path =
-      (QCoreApplication::applicationDirPath() + QStringLiteral("/libtylvaren_sound.so"))
-          .toStdString();
+  // Beside the program, or where an installation puts it.
+  const QString dir = QCoreApplication::applicationDirPath();
+  std::string path;
+  for (const QString& candidate : {dir + "/libtylvaren_sound.so", dir + "/../libtylvaren_sound.so",
+                                   dir + "/../lib/tylvaren/libtylvaren_sound.so"}) {
+    if (QFileInfo::exists(candidate)) {
+      path = candidate.toStdString();
+      break;
+    }
+  }
+  if (path.empty()) path = (dir + "/libtylvaren_sound.so").toStdString();  // dlerror says why
   loader_ = std::thread([this, path] {
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     using Create = audio::Audio* (*)();

@@ -25,7 +25,8 @@ namespace audio {
 
 struct EngineOptions {
   bool open_device = true;  // false: no device, the owner calls render() (tests, benchmarks)
-  int sample_rate = 44100;
+  // 32 kHz: full-sounding tunes for about two thirds of the work of 44.1 kHz.
+  int sample_rate = 32000;
   std::vector<std::filesystem::path> media_dirs;  // empty: defaultMediaDirs()
   std::vector<std::string> soundfonts;            // empty: defaultSoundFonts()
 };

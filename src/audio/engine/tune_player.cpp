@@ -19,12 +19,16 @@ TunePlayer::TunePlayer(int sample_rate, const std::vector<std::uint8_t>& midi_fi
   fluid_settings_setnum(settings_, "synth.gain", kSynthGain);
   fluid_settings_setint(settings_, "synth.polyphony", 96);
   fluid_settings_setint(settings_, "synth.chorus.active", 0);
+  fluid_settings_setint(settings_, "synth.reverb.active", 0);
   // Only the rendering thread touches the synth once it is built.
   fluid_settings_setint(settings_, "synth.threadsafe-api", 0);
   // The player must count the synth's samples, never the wall clock.
   fluid_settings_setstr(settings_, "player.timing-source", "sample");
   synth_ = new_fluid_synth(settings_);
   if (synth_ == nullptr) return;
+  // Linear interpolation: indistinguishable in these tunes, and the music then costs about a
+  // percent of one core.
+  fluid_synth_set_interp_method(synth_, -1, FLUID_INTERP_LINEAR);
   player_ = new_fluid_player(synth_);
   if (player_ != nullptr &&
       fluid_player_add_mem(player_, midi_file.data(), midi_file.size()) != FLUID_OK) {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 
 #include "ui/qt/process_clock.h"
 
@@ -26,7 +27,8 @@ class Window : public QWidget {
     // Queued: the frame is on the screen once this paint has been flushed.
     QTimer::singleShot(0, this, [] {
       std::fprintf(stderr, "first-frame-ms %.0f\n", ui::qt::msSinceProcessStart());
-      QCoreApplication::quit();
+      std::fflush(stderr);
+      std::_Exit(0);  // as the game does with "fast": the wall time ends at the first frame
     });
   }
 

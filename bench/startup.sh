@@ -12,7 +12,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/qt-release}
 runs=${2:-15}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-export TYLVAREN_QUIT_AFTER_FIRST_FRAME=1
+# "fast" leaves right after the first frame, so the wall time is the time to the first frame.
+export TYLVAREN_QUIT_AFTER_FIRST_FRAME=fast
 
 median() { sort -n | awk '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2; print m}'; }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include "audio/common/silent_audio.h"
 #ifdef TYLVAREN_HAVE_AUDIO
@@ -40,6 +41,11 @@ int main(int argc, char** argv) {
 #endif
     if (quitAfterFirstFrame) {
       std::fprintf(stderr, "first-frame-ms %.0f\n", ui::qt::msSinceProcessStart());
+      // "fast": leave at once, so that a whole-process timing is the time to the first frame.
+      if (std::string_view(std::getenv("TYLVAREN_QUIT_AFTER_FIRST_FRAME")) == "fast") {
+        std::fflush(stderr);
+        std::_Exit(0);
+      }
       app.terminate();
     }
   };

@@ -74,6 +74,9 @@ void Fonts::loadBundled() {
   Families& f = families();
   if (f.loaded) return;
   f.loaded = true;
+  // The fonts we ship are Debian's Liberation fonts; where the system has them already, adding
+  // our copies would only cost start-up time.
+  if (QFontDatabase::hasFamily(f.sans) && QFontDatabase::hasFamily(f.serif)) return;
   const QStringList folders = dataFolders(QStringLiteral("fonts"));
   if (folders.isEmpty()) return;  // the system's own Liberation families serve
   QDir dir(folders.front());

@@ -346,6 +346,16 @@ void QtHost::focusChanged(Form& form) {
 }
 
 int QtHost::textWidth(const Font& font, std::string_view text) {
+  // The same few texts come again and again ("Пока нет" in every read-out): measure each once.
+  std::string key;
+  key.reserve(text.size() + 8);
+  key += static_cast<char>(font.face == Face::Serif ? 'S' : 's');
+  key += static_cast<char>(font.bold ? 'B' : 'b');
+  key += static_cast<char>(font.italic ? 'I' : 'i');
+  key += std::to_string(font.pixels);
+  key += ':';
+  key += text;
+  if (auto it = textWidths_.find(key); it != textWidths_.end()) return it->second;
   // A plain advance is much cheaper than a laid-out size; an '&' marks an access letter and
   // takes no room ("&&" is one '&').
   QString s = qstr(text);
@@ -354,7 +364,9 @@ int QtHost::textWidth(const Font& font, std::string_view text) {
     s.remove(u'&');
     s.replace(u'\x01', u'&');
   }
-  return fonts_.metrics(font).horizontalAdvance(s);
+  const int width = fonts_.metrics(font).horizontalAdvance(s);
+  textWidths_.emplace(std::move(key), width);
+  return width;
 }
 
 int QtHost::textHeight(const Font& font) {

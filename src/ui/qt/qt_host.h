@@ -11,6 +11,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -99,6 +100,7 @@ class QtHost : public ui::Host {
   Application* app_ = nullptr;
   QObject context_;
   Fonts fonts_;
+  std::unordered_map<std::string, int> textWidths_;
   Pictures pictures_;
   std::vector<std::pair<const Form*, FormWindow*>> windows_;
   std::unordered_map<Timer*, QTimer*> timers_;

@@ -3,7 +3,13 @@
 #include "computer/software_rules.h"
 #include "main/main_window.h"
 
-namespace computer {
+namespace game {
+
+using computer::install;
+using computer::InstallResult;
+using computer::installRow;
+using computer::InstallRow;
+using computer::Outcome;
 
 namespace {
 constexpr const char* kAskWhat = "Что вы хотите поставить на свой компьютер ?";
@@ -11,7 +17,7 @@ constexpr const char* kScanning = "Идет поиск вирусов";
 }  // namespace
 
 SoftwareWindow::SoftwareWindow(ui::Application& app, core::GameState& state, core::Random& random,
-                               game::MainWindow& main)
+                               MainWindow& main)
     : ui::Form(app, "Form4"),
       GroupBox1(*this, "GroupBox1"),
       Button1(GroupBox1, "Button1"),
@@ -186,4 +192,4 @@ void SoftwareWindow::Button9Click() {
   close();
 }
 
-}  // namespace computer
+}  // namespace game

@@ -10,15 +10,13 @@
 #include "ui/model/timer.h"
 
 namespace game {
-class MainWindow;
-}
 
-namespace computer {
+class MainWindow;
 
 class SoftwareWindow : public ui::Form {
  public:
   SoftwareWindow(ui::Application& app, core::GameState& state, core::Random& random,
-                 game::MainWindow& main);
+                 MainWindow& main);
 
   // An installation or a scan is running: the install buttons are ignored.
   bool busy() const { return Timer1.enabled() || Timer2.enabled(); }
@@ -57,7 +55,7 @@ class SoftwareWindow : public ui::Form {
 
   core::GameState& state_;
   core::Random& random_;
-  game::MainWindow& main_;
+  MainWindow& main_;
 };
 
-}  // namespace computer
+}  // namespace game

@@ -6,7 +6,11 @@
 #include "core/ladders.h"
 #include "main/main_window.h"
 
-namespace computer {
+namespace game {
+
+using computer::advanceScan;
+using computer::drawViruses;
+using computer::rewardScan;
 
 void SoftwareWindow::Button11Click() {
   state_.Idle_Hours = 0;
@@ -59,4 +63,4 @@ void SoftwareWindow::Button10Click() {
   Label7.setText("Идет поиск вирусов");
 }
 
-}  // namespace computer
+}  // namespace game

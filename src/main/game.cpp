@@ -36,7 +36,7 @@ struct PlainWindow : ui::Form {
 struct Game::Windows {
   AboutBox form2;
   ShopWindow form3;
-  computer::SoftwareWindow form4;
+  SoftwareWindow form4;
   PlainWindow form5;
   JobsWindow form6;
   PlainWindow form7;

@@ -8,8 +8,8 @@ namespace {
 
 using testing_support::Scenario;
 
-computer::SoftwareWindow& software(Scenario& s) {
-  return static_cast<computer::SoftwareWindow&>(s.form("Form4"));
+game::SoftwareWindow& software(Scenario& s) {
+  return static_cast<game::SoftwareWindow&>(s.form("Form4"));
 }
 
 void giveMachine(Scenario& s) {

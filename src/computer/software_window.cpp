@@ -90,11 +90,8 @@ SoftwareWindow::SoftwareWindow(ui::Application& app, core::GameState& state, cor
                {&Label4, 140, 176, "Отсутствует"},
                {&Label2, 8, 189, "Программирование:"},
                {&Label5, 140, 189, "Отсутствует"}};
-  for (const auto& l : lines) {
-    l.label->setFont(bold);
-    l.label->setText(l.text);
-    l.label->setPosition(l.left, l.top);
-  }
+  for (const auto& l : lines)
+    ui::place(*l.label, l.left, l.top, l.text, bold);
   Gauge1.setBounds({8, 210, 217, 17});
   Gauge1.setColor(ui::colors::BtnFace);
   Gauge1.setForeColor(ui::colors::Navy);

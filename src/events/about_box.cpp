@@ -33,9 +33,7 @@ AboutBox::AboutBox(ui::Application& app)
       {&Label7, 104, 102, "хакерах и ее автору !", bold},
   };
   for (const auto& line : lines) {
-    line.label->setFont(line.font);
-    line.label->setText(line.text);
-    line.label->setPosition(line.left, line.top);
+    ui::place(*line.label, line.left, line.top, line.text, line.font);
   }
   onClick = [this] { close(); };
   for (ui::Control* c : allControls())

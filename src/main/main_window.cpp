@@ -13,12 +13,6 @@ ui::Font makeFont(int pixels, bool bold, ui::Color color = ui::colors::Black,
   return ui::Font{face, pixels, bold, italic, color};
 }
 
-void label(ui::Label& l, int left, int top, std::string_view text, const ui::Font& f) {
-  l.setFont(f);
-  l.setText(text);
-  l.setPosition(left, top);
-}
-
 // Read-outs of the main window: purple and bold.
 const ui::Font kReadout = makeFont(13, true, ui::colors::Purple);
 const ui::Font kCaption = makeFont(13, true);
@@ -161,7 +155,7 @@ void MainWindow::buildStartScreen() {
   Image1.setBounds({1, 1, 303, 95});
   Image1.setPicture("title");
   Image1.onDblClick = [this] { showHelp(hooks.showShortNote, "click.wav"); };
-  label(Label4, 10, 117, "Введите свое имя:", serif);
+  ui::place(Label4, 10, 117, "Введите свое имя:", serif);
   Edit1.setFont(makeFont(16, true, ui::colors::Navy, ui::Face::Serif));
   Edit1.setColor(ui::colors::BtnFace);
   Edit1.setBounds({10, 140, 200, 26});
@@ -176,17 +170,17 @@ void MainWindow::buildPlayScreen() {
 
   Panel4.setBounds({6, 14, 203, 83});
   Panel4.setBevelOuter(ui::Bevel::Lowered);
-  label(Label5, 8, 8, "Денег -", kCaption);
-  label(Label7, 8, 25, "Очки -", kCaption);
-  label(Label6, 8, 42, "Ваш статус -", kCaption);
-  label(Lab_Your_Name, 8, 59, "Настроение", kCaption);
-  label(Lab_Money, 104, 8, "100$", kReadout);
-  label(Lab_Bonus, 104, 25, "0", kReadout);
-  label(Lab_Status, 104, 42, "Чайник", kReadout);
-  label(Lab_Emoc, 104, 60, "Нормальное", kReadout);
+  ui::place(Label5, 8, 8, "Денег -", kCaption);
+  ui::place(Label7, 8, 25, "Очки -", kCaption);
+  ui::place(Label6, 8, 42, "Ваш статус -", kCaption);
+  ui::place(Lab_Your_Name, 8, 59, "Настроение", kCaption);
+  ui::place(Lab_Money, 104, 8, "100$", kReadout);
+  ui::place(Lab_Bonus, 104, 25, "0", kReadout);
+  ui::place(Lab_Status, 104, 42, "Чайник", kReadout);
+  ui::place(Lab_Emoc, 104, 60, "Нормальное", kReadout);
 
   Panel6.setBounds({220, 14, 166, 35});
-  label(Label8, 8, 8, "1.1.1998", makeFont(14, true, ui::colors::Navy));
+  ui::place(Label8, 8, 8, "1.1.1998", makeFont(14, true, ui::colors::Navy));
   Label8.onMouseDown = [this](ui::MouseButton, int, int) {
     // A random shade of red, from black to nearly full red.
     Label8.setFontColor(static_cast<ui::Color>(random_.below(255)));
@@ -207,7 +201,7 @@ void MainWindow::buildPlayScreen() {
   GroupBox3.setBounds({220, 56, 212, 41});
   GroupBox3.setFont(kGroupTitle);
   GroupBox3.setCaption("Ваша работа");
-  label(Lab_Work, 8, 17, "Безработный  /0$ в день", kReadout);
+  ui::place(Lab_Work, 8, 17, "Безработный  /0$ в день", kReadout);
 
   GroupBox1.setBounds({6, 104, 203, 119});
   GroupBox1.setFont(kGroupTitle);
@@ -218,8 +212,8 @@ void MainWindow::buildPlayScreen() {
   ui::Label* computerReadouts[] = {&Lab_Computer, &Lab_Memory, &Lab_HDD,
                                    &Lab_Modem,    &Lab_CD_ROM, &Lab_SB};
   for (int i = 0; i < 6; ++i) {
-    label(*computerRows[i].first, 8, 16 + 16 * i, computerRows[i].second, kRowCaption);
-    label(*computerReadouts[i], 128, 16 + 16 * i, core::kNone, kReadout);
+    ui::place(*computerRows[i].first, 8, 16 + 16 * i, computerRows[i].second, kRowCaption);
+    ui::place(*computerReadouts[i], 128, 16 + 16 * i, core::kNone, kReadout);
   }
 
   GroupBox2.setBounds({6, 230, 203, 103});
@@ -231,16 +225,16 @@ void MainWindow::buildPlayScreen() {
                                                          {&Label18, "BBS'ка -"},
                                                          {&Label19, "Другой soft -"}};
   for (int i = 0; i < 5; ++i) {
-    label(*softRows[i].first, 8, 16 + 16 * i, softRows[i].second, kRowCaption);
+    ui::place(*softRows[i].first, 8, 16 + 16 * i, softRows[i].second, kRowCaption);
   }
-  label(Lab_Systema, 128, 16, core::kNone, kReadout);
-  label(Lab_Anti_Virus, 128, 32, core::kNone, kReadout);
-  label(Lab_Language, 128, 48, core::kNone, kReadout);
+  ui::place(Lab_Systema, 128, 16, core::kNone, kReadout);
+  ui::place(Lab_Anti_Virus, 128, 32, core::kNone, kReadout);
+  ui::place(Lab_Language, 128, 48, core::kNone, kReadout);
   Panel21.setBounds({125, 64, 76, 16});
   Panel21.setBevels(ui::Bevel::None, ui::Bevel::None);
   Panel21.setColor(ui::colors::None);
-  label(Lab_BBS, 3, 0, core::kNone, kReadout);
-  label(Lab_Soft, 128, 80, core::kNone, kReadout);
+  ui::place(Lab_BBS, 3, 0, core::kNone, kReadout);
+  ui::place(Lab_Soft, 128, 80, core::kNone, kReadout);
 
   Panel5.setBounds({220, 111, 214, 173});
   Panel5.setBevels(ui::Bevel::Lowered, ui::Bevel::Lowered);
@@ -263,8 +257,8 @@ void MainWindow::buildPlayScreen() {
   Panel8.setBounds({220, 293, 213, 41});
   Panel8.setBevelOuter(ui::Bevel::Lowered);
   const ui::Font message = makeFont(13, true, ui::colors::Maroon);
-  label(Lab_Mes1, 6, 4, "Итак, вы начинаете игру", message);
-  label(Lab_Mes2, 6, 20, "простым чайником ", message);
+  ui::place(Lab_Mes1, 6, 4, "Итак, вы начинаете игру", message);
+  ui::place(Lab_Mes2, 6, 20, "простым чайником ", message);
   for (ui::Control* c : {static_cast<ui::Control*>(&Panel8), static_cast<ui::Control*>(&Lab_Mes1),
                          static_cast<ui::Control*>(&Lab_Mes2)}) {
     c->onClick = [this] { postMessage("Это панель сообщений", ""); };
@@ -274,7 +268,8 @@ void MainWindow::buildPlayScreen() {
   Panel17.setVisible(false);
   Panel18.setBounds({6, 6, 269, 73});
   Panel18.setBevelOuter(ui::Bevel::Lowered);
-  label(Label1, 18, 10, "Вы действительно хотите выйти ?", makeFont(13, true, ui::colors::Navy));
+  ui::place(Label1, 18, 10, "Вы действительно хотите выйти ?",
+            makeFont(13, true, ui::colors::Navy));
   Button2.setCaption("Да");
   Button2.setBounds({40, 38, 75, 25});
   Button2.onClick = [this] {
@@ -292,7 +287,7 @@ void MainWindow::buildPlayScreen() {
   const ui::Font ending = makeFont(13, true, ui::colors::Maroon);
   ui::Label* endingLines[] = {&Label2, &Label3, &Label20, &Label21, &Label22};
   for (int i = 0; i < 5; ++i)
-    label(*endingLines[i], 14, 8 + 17 * i, "", ending);
+    ui::place(*endingLines[i], 14, 8 + 17 * i, "", ending);
   Button5.setCaption("Рестарт");
   Button5.setBounds({50, 100, 85, 27});
   Button5.onClick = [this] { newGame(); };

@@ -29,21 +29,14 @@ PromotionDialog::PromotionDialog(ui::Application& app, core::GameState& state, a
   Panel1.setBevels(ui::Bevel::Lowered, ui::Bevel::Lowered);
   Image1.setBounds({4, 8, 65, 81});
   Image1.setPicture("plaster_head");
-  Label1.setFont({ui::Face::Serif, 21, true, true, ui::colors::Navy});
-  Label1.setText("Круто! ");
-  Label1.setPosition(80, 8);
+  ui::place(Label1, 80, 8, "Круто! ", {ui::Face::Serif, 21, true, true, ui::colors::Navy});
   const std::pair<ui::Label*, std::pair<int, const char*>> lines[] = {
       {&Label2, {40, "Вас повысили в статусе"}},
       {&Label3, {56, "Теперь вы -"}},
       {&Label5, {72, "Так держать !"}}};
-  for (const auto& [l, line] : lines) {
-    l->setFont(bold);
-    l->setText(line.second);
-    l->setPosition(80, line.first);
-  }
-  Label4.setFont({ui::Face::Sans, 11, true, false, ui::colors::Maroon});
-  Label4.setText("Юзер");
-  Label4.setPosition(155, 56);
+  for (const auto& [l, line] : lines)
+    ui::place(*l, 80, line.first, line.second, bold);
+  ui::place(Label4, 155, 56, "Юзер", {ui::Face::Sans, 11, true, false, ui::colors::Maroon});
   Button1.setCaption("Продолжить");
   Button1.setBounds({86, 112, 89, 25});
   Button1.onClick = [this] {

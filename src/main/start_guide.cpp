@@ -49,9 +49,7 @@ StartGuide::StartGuide(ui::Application& app)
       {&Label8, 12, 144, "Вобщем играйте и, конечно, выигрывайте ! "},
   };
   for (const auto& line : lines) {
-    line.label->setFont(bold);
-    line.label->setText(line.text);
-    line.label->setPosition(line.left, line.top);
+    ui::place(*line.label, line.left, line.top, line.text, bold);
   }
 
   Button1.setCaption("Okey");

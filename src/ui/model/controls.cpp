@@ -30,6 +30,12 @@ void Label::fitContent() {
   if (w != width() || h != height()) setBounds({left(), top(), w, h});
 }
 
+void place(Label& label, int left, int top, std::string_view text, const Font& font) {
+  label.setFont(font);
+  label.setText(text);
+  label.setPosition(left, top);
+}
+
 Button::Button(Control& parent, std::string name)
     : Control(Kind::Button, &parent, std::move(name)) {
   setColor(colors::BtnFace);

@@ -25,6 +25,9 @@ class Label : public Control {
   bool autoSize_ = true;
 };
 
+// Lays an auto-sized label out in one go: font, text and top-left corner.
+void place(Label& label, int left, int top, std::string_view text, const Font& font);
+
 class Button : public Control {
  public:
   Button(Control& parent, std::string name);

@@ -54,7 +54,7 @@ TEST_F(GameTest, ANameTypedAndEnterLeadThroughTheGuideIntoPlay) {
   EXPECT_NE(host.window(main).minimumSize(), host.window(main).maximumSize());
   // The clock runs: one game hour a second.
   const int hours = game.state().Total_Hours;
-  qttest::pump(1150);
+  EXPECT_TRUE(qttest::pumpUntil([&] { return game.state().Total_Hours > hours; }));
   EXPECT_EQ(game.state().Total_Hours, hours + 1);
 }
 

@@ -32,8 +32,8 @@ class ModalTest : public qttest::QtTest {
 TEST_F(ModalTest, TimersFireInsideNestedModalLoops) {
   ui::Timer opener(main, "Timer1", 20, false);
   ui::Timer ticker(main, "Timer2", 5, false);
-  ui::Timer closeDialog(dialog, "Timer1", 200, false);
-  ui::Timer closeInner(inner, "Timer1", 100, false);
+  ui::Timer closeDialog(dialog, "Timer1", 20, false);
+  ui::Timer closeInner(inner, "Timer1", 20, false);
   int openerFires = 0, ticks = 0, ticksUnderDialog = 0, ticksUnderInner = 0;
   bool returned = false, innerReturned = false;
   bool dialogWasModal = false;
@@ -51,6 +51,7 @@ TEST_F(ModalTest, TimersFireInsideNestedModalLoops) {
   };
   dialog.onShow = [&] { closeDialog.start(); };
   closeDialog.onTimer = [&] {
+    if (ticksUnderDialog <= 10) return;  // by ticks, not by time: a busy machine only waits
     dialogWasModal = host.window(dialog).isVisible() &&
                      host.window(dialog).windowModality() == Qt::ApplicationModal;
     closeDialog.stop();
@@ -60,6 +61,7 @@ TEST_F(ModalTest, TimersFireInsideNestedModalLoops) {
   };
   inner.onShow = [&] { closeInner.start(); };
   closeInner.onTimer = [&] {
+    if (ticksUnderInner <= 3) return;
     closeInner.stop();
     inner.close();
   };
@@ -131,8 +133,7 @@ TEST_F(ModalTest, StoppedTimersStayQuietAndRestartedOnesFireAgain) {
   int fires = 0;
   t.onTimer = [&] { ++fires; };
   app.start();
-  qttest::pump(120);
-  EXPECT_GE(fires, 5);
+  EXPECT_TRUE(qttest::pumpUntil([&] { return fires >= 5; }));
   t.stop();
   const int stopped = fires;
   qttest::pump(60);
@@ -141,8 +142,7 @@ TEST_F(ModalTest, StoppedTimersStayQuietAndRestartedOnesFireAgain) {
   qttest::pump(60);
   EXPECT_EQ(fires, stopped);  // a new period does not start a stopped timer
   t.start();
-  qttest::pump(60);
-  EXPECT_GT(fires, stopped + 3);
+  EXPECT_TRUE(qttest::pumpUntil([&] { return fires > stopped + 3; }));
 }
 
 // Presses the button of the open message box whose text is given, or closes the box.

@@ -48,6 +48,17 @@ inline void pump(int ms) {
   } while (t.elapsed() < ms);
 }
 
+// Runs the event loop until done() holds or maxMs have passed; a loaded machine only waits
+// longer, it does not fail.
+template <typename Done>
+inline bool pumpUntil(Done done, int maxMs = 5000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done() && t.elapsed() < maxMs)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  return done();
+}
+
 inline void mouse(QWidget& w, QEvent::Type type, QPoint p, Qt::MouseButton b = Qt::LeftButton,
                   Qt::MouseButtons held = Qt::NoButton) {
   QMouseEvent e(type, QPointF(p), QPointF(w.mapToGlobal(p)), b,

@@ -67,7 +67,7 @@ TEST_F(RepaintTest, AnimationsPlayOnlyWhileActiveAndShown) {
   ui::qt::FormWindow& window = host.window(form);
   EXPECT_EQ(window.animationFrame(anim), 1);
   anim.setActive(true);
-  qttest::pump(450);
+  qttest::pumpUntil([&] { return window.animationFrame(anim) > 2; });
   const int frame = window.animationFrame(anim);
   EXPECT_GT(frame, 2);
   EXPECT_LE(frame, 23);

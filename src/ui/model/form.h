@@ -36,8 +36,6 @@ class Form : public Control {
 
   Application& app() const { return app_; }
 
-  void setCaptionText(std::string_view c) { setCaption(c); }
-
   // Client area: what the controls are placed in.
   int clientWidth() const { return width(); }
   int clientHeight() const { return height(); }

@@ -53,7 +53,7 @@ class Host {
   virtual void controlChanged(Control& control) = 0;
   virtual void formVisibilityChanged(Form& form) = 0;
   virtual void menuChanged(MenuItem& item) = 0;
-  // Keyboard focus moved to this control.
+  // The form's focused control changed.
   virtual void focusChanged(Form& form) { (void)form; }
 
   // Text measurement for auto-sized labels of forms the host measures (Form::measureWithHost).

@@ -39,7 +39,6 @@ void Timer::setEnabled(bool e) {
 }
 
 void Timer::restart() {
-  ++generation_;
   owner_.app().host().timerChanged(*this);
 }
 

@@ -31,9 +31,6 @@ class Timer {
   void fire();
   bool firing() const { return firing_; }
 
-  // Host bookkeeping: bumped on every (re)start so a host can tell a restart from a tick.
-  std::uint64_t generation() const { return generation_; }
-
   std::function<void()> onTimer;
 
  private:
@@ -44,7 +41,6 @@ class Timer {
   int interval_;
   bool enabled_;
   bool firing_ = false;
-  std::uint64_t generation_ = 0;
 };
 
 }  // namespace ui

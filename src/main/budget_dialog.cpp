@@ -54,9 +54,9 @@ void BudgetDialog::FormActivate() {
   Label5.setText(line("После уплаты у вас останется - ", f.rest));
 }
 
-// Whatever closes the dialog, the month is paid. A game lost in the same hour stays lost.
+// Whatever closes the dialog, the month is paid.
 void BudgetDialog::FormClose() {
-  if (!main_.gameOver()) main_.Timer1.start();
+  main_.resumeClock();
   state_.Money = state_.Budget_Rest;
   main_.Lab_Money.setText(core::moneyText(state_.Money));
 }

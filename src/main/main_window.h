@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "audio/audio.h"
@@ -53,6 +54,9 @@ class MainWindow : public ui::Form {
   void TestEmoc();
   void exitToggle();
   void newGame();
+  // Starts the game clock again after a dialog, unless the game is lost: a lost game stays
+  // lost under its game-over panel (only a save or a load restarts the clock there).
+  void resumeClock();
   // Caption after a promotion: rank, a space and the name.
   void showStatusCaption();
   bool inPlay() const { return !Panel1.visible(); }
@@ -128,7 +132,7 @@ class MainWindow : public ui::Form {
   void activityClick(ui::Panel& panel);
   void highlight(ui::Panel& panel);
   void exitConfirmNo();
-  void showGameOver();
+  void showEnding(const std::array<std::string, 5>& lines);
   void FormKeyPress(char32_t ch);
   void FormKeyDown(ui::Key key);
   void hiddenWordKey(char32_t upper);

@@ -72,30 +72,30 @@ void MainWindow::postMessage(std::string_view line1, std::string_view line2) {
 }
 
 void MainWindow::TestBM() {
-  const auto lines = core::status::bankruptcyLines(state_);
-  ui::Label* labels[] = {&Label2, &Label3, &Label20, &Label21, &Label22};
-  for (int i = 0; i < 5; ++i)
-    labels[i]->setText(lines[static_cast<std::size_t>(i)]);
-  showGameOver();
+  showEnding(core::status::bankruptcyLines(state_));
 }
 
 void MainWindow::TestEmoc() {
-  const auto lines = core::status::depressionLines();
-  ui::Label* labels[] = {&Label2, &Label3, &Label20, &Label21, &Label22};
-  for (int i = 0; i < 5; ++i)
-    labels[i]->setText(lines[static_cast<std::size_t>(i)]);
   Label3.setLeft(Label3.left() + 6);
   Label21.setLeft(Label21.left() - 6);
-  showGameOver();
+  showEnding(core::status::depressionLines());
 }
 
-void MainWindow::showGameOver() {
+// The game-over panel with its five lines; the clock, the activity menu and the exit button stop.
+void MainWindow::showEnding(const std::array<std::string, 5>& lines) {
+  ui::Label* labels[] = {&Label2, &Label3, &Label20, &Label21, &Label22};
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    labels[i]->setText(lines[i]);
   Panel19.setPosition(80, 104);
   Panel19.setVisible(true);
   Timer1.stop();
   Panel5.setEnabled(false);
   Panel15.setEnabled(false);
   Panel16.setEnabled(false);
+}
+
+void MainWindow::resumeClock() {
+  if (!gameOver()) Timer1.start();
 }
 
 void MainWindow::showStatusCaption() {

@@ -97,10 +97,9 @@ void MainWindow::exitConfirmNo() {
   for (ui::MenuItem* item : {&N19, &N20, &N21, &N22})
     item->setEnabled(true);
   clickSound();
-  // A lost game stays lost: the clock and the activity menu stay off under the game-over panel.
-  if (!gameOver()) Timer1.start();
+  resumeClock();
   Panel17.setVisible(false);
-  if (!gameOver()) Panel5.setEnabled(true);
+  if (!gameOver()) Panel5.setEnabled(true);  // the activity menu stays off in a lost game
   Panel15.setBevels(ui::Bevel::Raised, ui::Bevel::None);
   Panel16.setBevels(ui::Bevel::Lowered, ui::Bevel::None);
   N2.setEnabled(true);

@@ -40,7 +40,7 @@ PromotionDialog::PromotionDialog(ui::Application& app, core::GameState& state, a
   Button1.setCaption("Продолжить");
   Button1.setBounds({86, 112, 89, 25});
   Button1.onClick = [this] {
-    main_.Timer1.start();
+    main_.resumeClock();
     close();
   };
   Button2.setCaption("Выход");

@@ -26,10 +26,8 @@ ShopWindow::ShopWindow(ui::Application& app, core::GameState& state, MainWindow&
       state_(state),
       main_(main) {
   setCaption("Компьютерные дела");
-  setBorderStyle(ui::BorderStyle::Dialog);
-  setBorderIcons({.systemMenu = false, .minimize = false, .maximize = false});
-  setClientSize(288, 186);
-  setFont({ui::Face::Sans, 11, false, false, ui::colors::Black});
+  setBorderIcons(ui::kNoBorderIcons);
+  setUpDialog(288, 186);
 
   const ui::Font red{ui::Face::Sans, 11, true, false, ui::colors::Red};
   const struct {

@@ -52,10 +52,8 @@ SoftwareWindow::SoftwareWindow(ui::Application& app, core::GameState& state, cor
       random_(random),
       main_(main) {
   setCaption("Установка программ");
-  setBorderStyle(ui::BorderStyle::Dialog);
-  setBorderIcons({.systemMenu = false, .minimize = false, .maximize = false});
-  setClientSize(318, 235);
-  setFont({ui::Face::Sans, 11, false, false, ui::colors::Black});
+  setBorderIcons(ui::kNoBorderIcons);
+  setUpDialog(318, 235);
   const ui::Font bold{ui::Face::Sans, 11, true, false, ui::colors::Black};
   const ui::Font maroon{ui::Face::Sans, 11, true, false, ui::colors::Maroon};
   const ui::Font navy{ui::Face::Sans, 11, true, false, ui::colors::Navy};

@@ -12,9 +12,7 @@ AboutBox::AboutBox(ui::Application& app)
       Label5(*this, "Label5"),
       Label7(*this, "Label7") {
   setCaption("О программе   13.05.1998");
-  setBorderStyle(ui::BorderStyle::Dialog);
-  setClientSize(265, 125);
-  setFont({ui::Face::Sans, 11, false, false, ui::colors::Black});
+  setUpDialog(265, 125);
   Image1.setBounds({9, 9, 81, 107});
   Image1.setPicture("portrait");
   const ui::Font bold{ui::Face::Sans, 11, true, false, ui::colors::Black};

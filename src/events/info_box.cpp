@@ -25,9 +25,7 @@ InfoBox::InfoBox(ui::Application& app, core::GameState& state)
       Timer1(*this, "Timer1", 60, false),
       state_(state) {
   setCaption("      ");
-  setBorderStyle(ui::BorderStyle::Dialog);
-  setClientSize(261, 157);
-  setFont({ui::Face::Sans, 11, false, false, ui::colors::Black});
+  setUpDialog(261, 157);
   GroupBox1.setBounds({6, 4, 248, 147});
   GroupBox1.setFont({ui::Face::Sans, 13, true, false, ui::colors::Navy});
   const ui::Font text{ui::Face::Sans, 11, true, false, ui::colors::Black};
@@ -56,7 +54,7 @@ std::array<ui::Label*, 8> InfoBox::labels() {
 }
 
 void InfoBox::setUp() {
-  setBorderIcons({.systemMenu = false, .minimize = false, .maximize = false});
+  setBorderIcons(ui::kNoBorderIcons);
   state_.Info_Phase = 1;
   state_.Info_Count = 0;
   state_.Info_Width = 0.0;

@@ -5,9 +5,7 @@ namespace game {
 MemoWindow::MemoWindow(ui::Application& app, const Layout& layout, std::vector<std::string> lines)
     : ui::Form(app, layout.name), Memo1(*this, "Memo1"), Button1(*this, "Button1") {
   setCaption(layout.caption);
-  setBorderStyle(ui::BorderStyle::Dialog);
-  setClientSize(layout.clientWidth, 303);
-  setFont({ui::Face::Sans, 11, false, false, ui::colors::Black});
+  setUpDialog(layout.clientWidth, 303);
   Memo1.setBounds({6, 8, layout.memoWidth, 257});
   Memo1.setLines(std::move(lines));
   Button1.setCaption("Закрыть");

@@ -20,9 +20,7 @@ BudgetDialog::BudgetDialog(ui::Application& app, core::GameState& state, MainWin
       state_(state),
       main_(main) {
   setCaption("Ваш бюджет: итоги месяца");
-  setBorderStyle(ui::BorderStyle::Dialog);
-  setClientSize(278, 136);
-  setFont({ui::Face::Sans, 11, false, false, ui::colors::Black});
+  setUpDialog(278, 136);
   Panel1.setBounds({6, 7, 267, 90});
   Panel1.setBevelOuter(ui::Bevel::Lowered);
   const ui::Font navy{ui::Face::Sans, 11, true, false, ui::colors::Navy};

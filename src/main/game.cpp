@@ -23,9 +23,8 @@ struct PlainWindow : ui::Form {
   PlainWindow(ui::Application& app, const char* name, const char* caption, int clientW, int clientH)
       : ui::Form(app, name) {
     setCaption(caption);
-    setBorderStyle(ui::BorderStyle::Dialog);
-    setBorderIcons({.systemMenu = false, .minimize = false, .maximize = false});
-    setClientSize(clientW, clientH);
+    setBorderIcons(ui::kNoBorderIcons);
+    setUpDialog(clientW, clientH);
     centre();
   }
 };

@@ -20,9 +20,7 @@ PromotionDialog::PromotionDialog(ui::Application& app, core::GameState& state, a
       audio_(audio),
       main_(main) {
   setCaption("Повышение статуса");
-  setBorderStyle(ui::BorderStyle::Dialog);
-  setClientSize(254, 143);
-  setFont({ui::Face::Sans, 11, false, false, ui::colors::Black});
+  setUpDialog(254, 143);
   const ui::Font bold{ui::Face::Sans, 11, true, false, ui::colors::Black};
 
   Panel1.setBounds({6, 8, 243, 97});
@@ -56,7 +54,7 @@ PromotionDialog::PromotionDialog(ui::Application& app, core::GameState& state, a
 
 void PromotionDialog::FormActivate() {
   setFocus(Panel1);
-  setBorderIcons({.systemMenu = false, .minimize = false, .maximize = false});
+  setBorderIcons(ui::kNoBorderIcons);
   main_.Timer1.stop();
   Label4.setText(state_.Status);
   if (state_.Status == "Хакер" && state_.Sound_On) audio_.playEffect("ok_hack.wav");

@@ -18,9 +18,7 @@ StartGuide::StartGuide(ui::Application& app)
       Label8(Panel1, "Label8"),
       Button1(*this, "Button1") {
   setCaption("Руководство к действию");
-  setBorderStyle(ui::BorderStyle::Dialog);
-  setClientSize(312, 218);
-  setFont({ui::Face::Sans, 11, false, false, ui::colors::Black});
+  setUpDialog(312, 218);
 
   Panel1.setBounds({8, 8, 297, 169});
   Panel1.setBevels(ui::Bevel::Lowered, ui::Bevel::Lowered);

@@ -24,10 +24,8 @@ JobsWindow::JobsWindow(ui::Application& app, core::GameState& state, MainWindow&
       state_(state),
       main_(main) {
   setCaption(jobs::kCaption);
-  setBorderStyle(ui::BorderStyle::Dialog);
-  setBorderIcons({.systemMenu = false, .minimize = false, .maximize = false});
-  setClientSize(304, 169);
-  setFont({ui::Face::Sans, 11, false, false, ui::colors::Black});
+  setBorderIcons(ui::kNoBorderIcons);
+  setUpDialog(304, 169);
 
   Panel1.setBounds({8, 8, 122, 71});
   Panel1.setColor(ui::colors::Black);

@@ -19,10 +19,8 @@ OfferSearchWindow::OfferSearchWindow(ui::Application& app, core::GameState& stat
       random_(random),
       shop_(shop),
       jobs_(jobs) {
-  setBorderStyle(ui::BorderStyle::Dialog);
-  setBorderIcons({.systemMenu = false, .minimize = false, .maximize = false});
-  setClientSize(198, 101);
-  setFont({ui::Face::Sans, 11, false, false, ui::colors::Black});
+  setBorderIcons(ui::kNoBorderIcons);
+  setUpDialog(198, 101);
 
   Panel1.setBounds({6, 8, 185, 86});
   Panel1.setBevelOuter(ui::Bevel::Lowered);

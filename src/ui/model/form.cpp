@@ -31,6 +31,12 @@ void Form::setOuterSize(int w, int h) {
           h - 2 * kFrameBorder - kFrameCaption - (mainMenu_ ? kFrameMenuBar : 0));
 }
 
+void Form::setUpDialog(int clientW, int clientH) {
+  setBorderStyle(BorderStyle::Dialog);
+  setClientSize(clientW, clientH);
+  setFont({Face::Sans, 11, false, false, colors::Black});
+}
+
 void Form::setBorderStyle(BorderStyle s) {
   if (s == borderStyle_) return;
   borderStyle_ = s;

@@ -23,6 +23,9 @@ struct BorderIcons {
   bool maximize = true;
   bool operator==(const BorderIcons&) const = default;
 };
+// No caption buttons at all: the window is left only through its own buttons.
+inline constexpr BorderIcons kNoBorderIcons{
+    .systemMenu = false, .minimize = false, .maximize = false};
 
 // The frame convention: 3-pixel borders, a 19-pixel caption, a 19-pixel menu bar.
 inline constexpr int kFrameBorder = 3;
@@ -46,6 +49,9 @@ class Form : public Control {
   void setOuterSize(int w, int h);
   void setOuterWidth(int w) { setOuterSize(w, outerHeight()); }
   void setOuterHeight(int h) { setOuterSize(outerWidth(), h); }
+
+  // A dialog of the era: fixed dialog border, this client size, the 8-point dialog font.
+  void setUpDialog(int clientW, int clientH);
 
   BorderStyle borderStyle() const { return borderStyle_; }
   void setBorderStyle(BorderStyle s);

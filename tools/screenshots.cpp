@@ -17,6 +17,7 @@
 #include "audio/common/silent_audio.h"
 #include "core/random.h"
 #include "main/game.h"
+#include "main/main_window.h"
 #include "ui/model/application.h"
 #include "ui/model/controls.h"
 #include "ui/model/form.h"
@@ -220,7 +221,12 @@ int main(int argc, char** argv) {
         game.state().Money = -200;  // bankrupt: the next clock tick ends the game
         QTimer::singleShot(1300, &context, [&] {
           save("Form1", QStringLiteral("Form1_gameover"));
-          app.terminate();
+          // The information box once its animation has run (about 2.5 s), opened from the menu.
+          QTimer::singleShot(2800, &context, [&] {
+            save("Form14", QStringLiteral("Form14"));
+            app.terminate();
+          });
+          app.menuCommand(game.mainWindow().N16);
         });
       });
     });

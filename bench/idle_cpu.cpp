@@ -19,7 +19,7 @@
 #include "app/late_audio.h"
 #include "audio/common/silent_audio.h"
 #include "core/random.h"
-#include "main/game.h"
+#include "game/game.h"
 #include "main/main_window.h"
 #include "ui/model/application.h"
 #include "ui/model/form.h"

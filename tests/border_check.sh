@@ -3,7 +3,7 @@
 # numbers outside the hosts and the one generator.
 set -u
 root="$1"
-dirs=(src/core src/main src/ui/model src/ui/virtual src/audio/common src/computer src/leisure
+dirs=(src/core src/main src/game src/ui/model src/ui/virtual src/audio/common src/computer src/leisure
       src/work src/hacking src/events src/save)
 status=0
 for d in "${dirs[@]}"; do

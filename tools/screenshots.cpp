@@ -16,7 +16,7 @@
 
 #include "audio/common/silent_audio.h"
 #include "core/random.h"
-#include "main/game.h"
+#include "game/game.h"
 #include "main/main_window.h"
 #include "ui/model/application.h"
 #include "ui/model/controls.h"

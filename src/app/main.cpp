@@ -10,7 +10,7 @@
 #include "app/late_audio.h"
 #endif
 #include "core/random.h"
-#include "main/game.h"
+#include "game/game.h"
 #include "ui/model/application.h"
 #include "ui/qt/process_clock.h"
 #include "ui/qt/qt_host.h"

@@ -30,6 +30,14 @@ void MainWindow::wireMenuCommands() {
   N19.onClick = [this] { newGame(); };
   N4.onClick = [this] { close(); };
   N24.onClick = [this] { exitToggle(); };
+  for (ui::MenuItem* item : {&N2, &N20})
+    item->onClick = [this] {
+      if (hooks.saveGame) hooks.saveGame();
+    };
+  for (ui::MenuItem* item : {&N3, &N21})
+    item->onClick = [this] {
+      if (hooks.loadGame) hooks.loadGame();
+    };
 
   // The settings click even with the sounds off: the player hears the switch.
   N6.onClick = [this] {

@@ -19,6 +19,26 @@ namespace game {
 
 class PromotionDialog;
 
+// The read-outs of the main window that other windows change.
+enum class Readout {
+  Money,
+  Points,
+  Status,
+  Mood,
+  Work,
+  Computer,
+  Memory,
+  HDD,
+  Modem,
+  CD_ROM,
+  SB,
+  System,
+  AntiVirus,
+  Language,
+  BBS,
+  Soft
+};
+
 class MainWindow : public ui::Form {
  public:
   // What the clock and the activity menu reach beyond this window. The game wires these to
@@ -38,6 +58,8 @@ class MainWindow : public ui::Form {
     std::function<void()> showDescription;  // "&Описание", "Описание игры"
     std::function<void()> showInfoBox;      // "Разное"
     std::function<void()> showAbout;        // "О &программе"
+    std::function<void()> saveGame;  // "&Сохранить игру", "Сохранить игру"
+    std::function<void()> loadGame;  // "&Загрузить игру", "Загрузить игру"
   };
 
   MainWindow(ui::Application& app, core::GameState& state, core::Random& random,
@@ -47,6 +69,12 @@ class MainWindow : public ui::Form {
   Hooks hooks;
 
   // Operations other windows call.
+  // Shows one read-out as the state has it now ...
+  void show(Readout r);
+  // ... or in the short form a screen's own rules give (a system's, a job's read-out).
+  void show(Readout r, std::string_view text);
+  // Stops the game clock while a dialog that stops it is up; `resumeClock` starts it again.
+  void pauseClock();
   void postMessage(std::string_view line1, std::string_view line2);
   void clickSound();
   void Main_Message();
@@ -137,6 +165,7 @@ class MainWindow : public ui::Form {
   void FormKeyDown(ui::Key key);
   void hiddenWordKey(char32_t upper);
   std::array<ui::Panel*, 6> activityPanels();
+  ui::Label& readoutLabel(Readout r);
 
   core::GameState& state_;
   core::Random& random_;

@@ -5,7 +5,7 @@
 
 #include "audio/common/silent_audio.h"
 #include "core/random.h"
-#include "main/game.h"
+#include "game/game.h"
 #include "qt_support.h"
 #include "ui/model/form.h"
 

@@ -9,7 +9,7 @@
 #include "audio/common/recording_audio.h"
 #include "core/game_state.h"
 #include "core/random.h"
-#include "main/game.h"
+#include "game/game.h"
 #include "main/main_window.h"
 #include "main/promotion_dialog.h"
 #include "ui/model/application.h"

@@ -1,5 +1,7 @@
 #include "ui/model/form.h"
 
+#include <stdexcept>
+
 #include "ui/model/application.h"
 #include "ui/model/controls.h"
 #include "ui/model/menu.h"
@@ -120,6 +122,41 @@ Control* Form::find(std::string_view name) const {
     if (c->name() == name) return c;
   }
   return nullptr;
+}
+
+void Form::design(std::span<const Design> rows) {
+  for (const Design& row : rows) {
+    Control* c = row.name == name() ? this : find(row.name);
+    if (!c) {
+      throw std::invalid_argument("design of " + name() + ": no control " + std::string(row.name));
+    }
+    if (row.font) c->setFont(*row.font);
+    if (row.color) c->setColor(*row.color);
+    if (!row.picture.empty()) {
+      if (c->kind() == Kind::Image) {
+        static_cast<Image*>(c)->setPicture(row.picture);
+      } else if (c->kind() == Kind::Animation) {
+        static_cast<Animation*>(c)->setClip(row.picture);
+      } else {
+        throw std::invalid_argument("design of " + name() + ": " + std::string(row.name) +
+                                    " shows no picture");
+      }
+    }
+    const bool sized = row.width > 0 || row.height > 0;
+    if (sized && c->kind() == Kind::Label) static_cast<Label*>(c)->setAutoSize(false);
+    if (c != this) {
+      c->setCaption(row.text);
+      if (sized) {
+        c->setBounds({row.left, row.top, row.width, row.height});
+      } else {
+        c->setPosition(row.left, row.top);
+      }
+    } else {
+      // The form's own row: its caption and client size.
+      if (!row.text.empty()) setCaption(row.text);
+      if (sized) setClientSize(row.width, row.height);
+    }
+  }
 }
 
 Button* Form::cancelButton() const {

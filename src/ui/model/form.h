@@ -3,11 +3,13 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ui/model/control.h"
+#include "ui/model/design.h"
 
 namespace ui {
 
@@ -91,6 +93,10 @@ class Form : public Control {
   // Closes the form: asks onCloseQuery, runs onClose, then ends its modal showing or hides
   // it. Closing the main form ends the program.
   void close();
+
+  // Lays the controls out from the window's design table, row by row. A row naming no control
+  // of this form, or a picture on a control that shows none, throws std::invalid_argument.
+  void design(std::span<const Design> rows);
 
   // Looks a control of this form up by name (tests, screenshots, the window walker).
   Control* find(std::string_view name) const;

@@ -77,6 +77,9 @@ struct Font {
   bool italic = false;
   Color color = colors::WindowText;
   bool operator==(const Font&) const = default;
+  // The same font in another colour.
+  constexpr Font in(Color c) const { return {face, pixels, bold, italic, c}; }
+  constexpr Font ofSize(int px) const { return {face, px, bold, italic, color}; }
 };
 
 enum class Bevel { None, Raised, Lowered };

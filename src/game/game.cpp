@@ -1,4 +1,4 @@
-#include "main/game.h"
+#include "game/game.h"
 
 #include "computer/shop_window.h"
 #include "computer/software_window.h"
@@ -94,7 +94,7 @@ Game::Game(ui::Application& app, audio::Audio& audio, core::Random& random)
   hooks.settleMonth = [this] {
     if (state_.Auto_Budget) {
       core::budget::settleAutomatically(state_);
-      main_->Lab_Money.setText(core::moneyText(state_.Money));
+      main_->show(Readout::Money);
     } else {
       windows_->form8.showModal();
     }

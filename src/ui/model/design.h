@@ -1,0 +1,26 @@
+// A window's look as a table: one row per control, as a designer draws it. `Form::design`
+// applies the rows in order; a name the form does not have fails loudly.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "ui/model/types.h"
+
+namespace ui {
+
+struct Design {
+  std::string_view name;
+  int left = 0;
+  int top = 0;
+  // 0 × 0 keeps the control's own size: an auto-sized label follows its text. A label given a
+  // size keeps that size.
+  int width = 0;
+  int height = 0;
+  std::string_view text = {};       // caption or text
+  std::optional<Font> font = {};    // unset: the font it inherited when made
+  std::optional<Color> color = {};  // background colour
+  std::string_view picture = {};    // an Image's picture or an Animation's clip
+};
+
+}  // namespace ui

@@ -89,6 +89,8 @@ Game::Game(ui::Application& app, audio::Audio& audio, core::Random& random)
   hooks.openSoftware = [this] { windows_->form4.showModal(); };
   hooks.openHacking = [this] { windows_->form10.showModal(); };
   windows_->form10.openAttack = [this] { windows_->form11.showModal(); };
+  // Until the attack window is built its stand-in opens and closes again at once.
+  windows_->form11.onActivate = [this] { windows_->form11.close(); };
   hooks.showShortNote = [this] { windows_->form12.showModal(); };
   hooks.showDescription = [this] { windows_->form13.showModal(); };
   hooks.showInfoBox = [this] { windows_->form14.showModal(); };

@@ -174,6 +174,24 @@ TEST_F(Hub, UnpaidBoardKeepsTheTipsOutOfSightAndTheMoney) {
   EXPECT_FALSE(hub.Timer1.enabled());
 }
 
+// A dialog of the clock over the hub is no new opening: the player stays where he was.
+TEST_F(Hub, AMonthEndOverTheBoardLeavesTheBoardOpen) {
+  s.state().Money = 100;
+  s.state().Day = 30;
+  s.state().Hour = 23;
+  open();
+  ASSERT_TRUE(s.host.click(hub.Button2));
+  ASSERT_TRUE(s.host.click(hub.Button5));
+  s.hours(1);
+  ASSERT_EQ(s.topDialog(), &s.form("Form8"));
+  ASSERT_TRUE(s.host.closeCommand(s.form("Form8")));
+  ASSERT_EQ(s.topDialog(), &hub);
+  EXPECT_TRUE(hub.Panel2.visible());
+  EXPECT_EQ(hub.Button1.caption(), "Назад");
+  EXPECT_TRUE(s.state().Board_Paid);
+  EXPECT_FALSE(hub.Button5.enabled());
+}
+
 TEST_F(Hub, TheExchangeGivesTheBoardItsSlowFirstStepBack) {
   s.state().Money = 50;
   open();

@@ -65,8 +65,8 @@ void MainWindow::activityClick(ui::Panel& panel) {
     clickSound();
     if (refusal) {
       postMessage(refusal->line1, refusal->line2);
-    } else if (const auto& open = hooks.*a.open) {
-      open();
+    } else if (const auto& hook = hooks.*a.open) {
+      hook();
     }
     return;
   }

@@ -4,7 +4,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <source_location>
 #include <string_view>
+
+#include <gtest/gtest.h>
 
 #include "audio/common/recording_audio.h"
 #include "core/game_state.h"
@@ -18,6 +21,23 @@
 #include "ui/virtual/virtual_host.h"
 
 namespace testing_support {
+
+// The virtual host of a scenario. Its click checks itself: a refused click fails the test with
+// the control's name, so a step cannot pass without having happened. `tryClick` is the click
+// whose refusal is what a test looks at.
+class ScenarioHost : public ui::VirtualHost {
+ public:
+  bool click(ui::Control& c, std::source_location at = std::source_location::current()) {
+    const bool taken = ui::VirtualHost::click(c);
+    if (!taken) {
+      ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line()))
+          << "click on " << (c.form() ? c.form()->name() : "?") << "." << c.name() << " \""
+          << c.caption() << "\" refused: hidden, disabled or covered";
+    }
+    return taken;
+  }
+  bool tryClick(ui::Control& c) { return ui::VirtualHost::click(c); }
+};
 
 class Scenario {
  public:
@@ -56,7 +76,7 @@ class Scenario {
   // Runs whole game hours of the clock (after the name entry).
   void hours(int n) { host.advance(1000LL * n); }
 
-  ui::VirtualHost host;
+  ScenarioHost host;
   audio::RecordingAudio audio;
   ui::Application app{host};
   core::Random random;

@@ -7,8 +7,6 @@
 #include <source_location>
 #include <string_view>
 
-#include <gtest/gtest.h>
-
 #include "audio/common/recording_audio.h"
 #include "core/game_state.h"
 #include "core/random.h"
@@ -22,6 +20,10 @@
 
 namespace testing_support {
 
+// Reports a refused click where the scenario's user can (the test programs fail the test;
+// see scenario_click.cpp); nothing reports it in the benchmarks.
+inline void (*reportRefusedClick)(const ui::Control& control, std::source_location at) = nullptr;
+
 // The virtual host of a scenario. Its click checks itself: a refused click fails the test with
 // the control's name, so a step cannot pass without having happened. `tryClick` is the click
 // whose refusal is what a test looks at.
@@ -29,11 +31,7 @@ class ScenarioHost : public ui::VirtualHost {
  public:
   bool click(ui::Control& c, std::source_location at = std::source_location::current()) {
     const bool taken = ui::VirtualHost::click(c);
-    if (!taken) {
-      ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line()))
-          << "click on " << (c.form() ? c.form()->name() : "?") << "." << c.name() << " \""
-          << c.caption() << "\" refused: hidden, disabled or covered";
-    }
+    if (!taken && reportRefusedClick) reportRefusedClick(c, at);
     return taken;
   }
   bool tryClick(ui::Control& c) { return ui::VirtualHost::click(c); }

@@ -1,7 +1,6 @@
 // The main window's layout and creation.
 #include "main/main_window.h"
 
-#include "core/format.h"
 #include "core/ladders.h"
 #include "ui/model/fonts.h"
 

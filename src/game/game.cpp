@@ -21,14 +21,21 @@ namespace {
 
 // A window whose screen is not built yet: its caption and size, a dialog border, no close box.
 struct PlainWindow : ui::Form {
-  PlainWindow(ui::Application& app, const char* name, const char* caption, int clientW, int clientH)
-      : ui::Form(app, name) {
-    setCaption(caption);
+  PlainWindow(ui::Application& app, std::span<const ui::Design> design)
+      : ui::Form(app, std::string(design.front().name)) {
+    this->design(design);
     setBorderIcons(ui::kNoBorderIcons);
-    setUpDialog(clientW, clientH);
+    setUpDialog();
     centre();
   }
 };
+
+// Narrower than its arcade field, which lies outside the visible part.
+constexpr ui::Design kForm5[] = {{"Form5", 0, 0, 308, 151, "Развлечения"}};
+constexpr ui::Design kForm7[] = {{"Form7", 0, 0, 288, 136, "Работа с BBS"}};
+constexpr ui::Design kForm9[] = {{"Form9", 0, 0, 292, 136, "Внимание !"}};
+constexpr ui::Design kForm11[] = {{"Form11", 0, 0, 342, 287, "Хакерская атака"}};
+constexpr ui::Design kForm16[] = {{"Form16", 0, 0, 200, 100, "Save/Load game"}};
 
 }  // namespace
 
@@ -57,23 +64,20 @@ struct Game::Windows {
       : form2(app),
         form3(app, state, main),
         form4(app, state, random, main),
-        form5(app, "Form5", "Развлечения", 366, 151),
+        form5(app, kForm5),
         form6(app, state, main),
-        form7(app, "Form7", "Работа с BBS", 288, 136),
+        form7(app, kForm7),
         form8(app, state, main),
-        form9(app, "Form9", "Внимание !", 292, 136),
+        form9(app, kForm9),
         form10(app, state, random, audio, main),
-        form11(app, "Form11", "Хакерская атака", 342, 287),
-        form12(app, kShortNote, shortNoteLines()),
-        form13(app, kGameDescription, gameDescriptionLines()),
+        form11(app, kForm11),
+        form12(app, kForm12, shortNoteLines()),
+        form13(app, kForm13, gameDescriptionLines()),
         form14(app, state),
         form15(app, state, random, form3, form6),
-        form16(app, "Form16", "Save/Load game", 200, 100),
+        form16(app, kForm16),
         form17(app, state, audio, main),
-        form18(app) {
-    form5.setOuterWidth(314);  // the arcade field lies outside the visible part
-    form7.setOuterSize(294, 161);
-  }
+        form18(app) {}
 };
 
 Game::Game(ui::Application& app, audio::Audio& audio, core::Random& random)

@@ -7,10 +7,12 @@
 #include "events/about_box.h"
 #include "events/info_box.h"
 #include "events/memo_window.h"
+#include "events/virus_window.h"
 #include "main/budget_dialog.h"
 #include "main/main_window.h"
 #include "main/promotion_dialog.h"
 #include "main/start_guide.h"
+#include "work/bbs_window.h"
 #include "work/jobs_window.h"
 #include "work/search_window.h"
 
@@ -38,9 +40,9 @@ struct Game::Windows {
   SoftwareWindow form4;
   PlainWindow form5;
   JobsWindow form6;
-  PlainWindow form7;
+  BbsWindow form7;
   BudgetDialog form8;
-  PlainWindow form9;
+  VirusWindow form9;
   PlainWindow form10;
   PlainWindow form11;
   MemoWindow form12;
@@ -58,9 +60,9 @@ struct Game::Windows {
         form4(app, state, random, main),
         form5(app, "Form5", "Развлечения", 366, 151),
         form6(app, state, main),
-        form7(app, "Form7", "Работа с BBS", 288, 136),
+        form7(app, state, random, audio, main),
         form8(app, state, main),
-        form9(app, "Form9", "Внимание !", 292, 136),
+        form9(app, state, random, main, form7),
         form10(app, "Form10", "Хакерство", 317, 184),
         form11(app, "Form11", "Хакерская атака", 342, 287),
         form12(app, kShortNote, shortNoteLines()),
@@ -71,7 +73,6 @@ struct Game::Windows {
         form17(app, state, audio, main),
         form18(app) {
     form5.setOuterWidth(314);  // the arcade field lies outside the visible part
-    form7.setOuterSize(294, 161);
     form10.setOuterSize(323, 209);
   }
 };
@@ -87,6 +88,8 @@ Game::Game(ui::Application& app, audio::Audio& audio, core::Random& random)
   hooks.softwareWindowShown = [this] { return windows_->form4.visible(); };
   hooks.scanPanelShown = [this] { return windows_->form4.scanPanelShown(); };
   hooks.openSoftware = [this] { windows_->form4.showModal(); };
+  hooks.openBBS = [this] { windows_->form7.showModal(); };
+  hooks.showVirusAttack = [this] { windows_->form9.showModal(); };
   hooks.showShortNote = [this] { windows_->form12.showModal(); };
   hooks.showDescription = [this] { windows_->form13.showModal(); };
   hooks.showInfoBox = [this] { windows_->form14.showModal(); };

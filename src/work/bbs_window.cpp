@@ -54,7 +54,7 @@ BbsWindow::BbsWindow(ui::Application& app, core::GameState& state, core::Random&
   design(kForm7);
   Panel2.setBevelOuter(ui::Bevel::Lowered);
   Gauge1.setForeColor(colors::BtnFace);
-  Panel2.hide();
+  showCallPanel(false);
   for (ui::Control* c : onLineControls())
     c->hide();
   Label3.hide();
@@ -130,6 +130,13 @@ void BbsWindow::restoreFromState() {
   Label11.setText(bbs::standingText(state_));
 }
 
+// The name field goes while the call panel covers it: a host may draw a text field as a
+// native widget above everything painted, and the panel must hide it all the same.
+void BbsWindow::showCallPanel(bool shown) {
+  Panel2.setVisible(shown);
+  Edit1.setVisible(!shown);
+}
+
 void BbsWindow::say(std::string_view text, int left) {
   Label8.setLeft(left);
   Label8.setText(text);
@@ -148,7 +155,7 @@ void BbsWindow::hangUp() {
   Label4.hide();
   Label5.hide();
   Label4.setText(bbs::dialCommand(0));
-  Panel2.hide();
+  showCallPanel(false);
   Label6.setText("");
   Label6.show();
   for (ui::Control* c : onLineControls())

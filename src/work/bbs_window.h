@@ -28,6 +28,7 @@ class BbsWindow : public ui::Form {
   void showNoOwnBbs() { showOwnBbs(false); }
   // The call panel as the scene leaves it on line.
   void goOnLine();
+  void showCallPanel(bool shown);
 
   // Outer heights of the window: idle, dialling, on line.
   static constexpr int kIdleHeight = 161;

@@ -18,7 +18,7 @@ void BbsWindow::Button2Click() {
   }
   if (!c.dials) return;
   setCaption("Звоним на BBS");
-  Panel2.show();
+  showCallPanel(true);
   setOuterHeight(kDialHeight);
   Timer1.start();
 }
@@ -63,6 +63,7 @@ void BbsWindow::play(const bbs::SceneRow& row) {
 }
 
 void BbsWindow::goOnLine() {
+  showCallPanel(true);
   setCaption(bbs::kDialScene.back().caption);
   setOuterHeight(kOnLineHeight);
   Panel2.setHeight(181);

@@ -26,6 +26,7 @@ void expectIdle(Scenario& s) {
   EXPECT_EQ(w.outerWidth(), 294);
   EXPECT_EQ(w.outerHeight(), 161);
   EXPECT_FALSE(w.Panel2.visible());
+  EXPECT_TRUE(w.Edit1.visible());
   EXPECT_FALSE(w.Timer1.enabled());
   EXPECT_FALSE(w.Timer2.enabled());
   EXPECT_EQ(s.state().Dial_Count, 0);
@@ -141,6 +142,7 @@ void expectOnLine(Scenario& s) {
   EXPECT_FALSE(w.Label4.visible());
   EXPECT_FALSE(w.Label5.visible());
   EXPECT_EQ(w.Label6.text(), "");
+  EXPECT_FALSE(w.Edit1.visible()) << "under the call panel";
   for (ui::Control* c :
        {static_cast<ui::Control*>(&w.Panel3), static_cast<ui::Control*>(&w.Gauge1),
         static_cast<ui::Control*>(&w.Button5), static_cast<ui::Control*>(&w.Label11)})

@@ -58,4 +58,11 @@ inline void goOnLine(Scenario& s) {
   ASSERT_TRUE(bbsWindow(s).Panel3.visible());
 }
 
+// openBbs, then goOnLine: the window on line, ready for the board and the transfers.
+inline game::BbsWindow& onLine(Scenario& s, const char* modem = "2400bit") {
+  openBbs(s, modem);
+  goOnLine(s);
+  return bbsWindow(s);
+}
+
 }  // namespace testing_support

@@ -15,6 +15,7 @@ using testing_support::bbsWindow;
 using testing_support::Clock;
 using testing_support::goOnLine;
 using testing_support::LineKind;
+using testing_support::onLine;
 using testing_support::openBbs;
 using testing_support::Scenario;
 using testing_support::seedCall;
@@ -200,9 +201,7 @@ TEST(BbsWindow, DiallingTimelinesForFreeAndBusyLines) {
 
 TEST(BbsWindow, TheBoardPaysAtTheThirdReading) {
   Scenario s;
-  openBbs(s);
-  goOnLine(s);
-  game::BbsWindow& w = bbsWindow(s);
+  game::BbsWindow& w = onLine(s);
   for (int i = 1; i <= 3; ++i) {
     s.host.run([&] { s.state().Idle_Hours = 7; });
     ASSERT_TRUE(s.host.click(w.Button5));
@@ -229,9 +228,7 @@ int seedTransfer(Scenario& s, Ends ends) {
 
 TEST(BbsWindow, OneDownloadAndOneUploadPerCallThenHangup) {
   Scenario s;
-  openBbs(s, "2400bit");
-  goOnLine(s);
-  game::BbsWindow& w = bbsWindow(s);
+  game::BbsWindow& w = onLine(s, "2400bit");
 
   ASSERT_TRUE(s.host.click(w.Button6));
   EXPECT_EQ(w.Label8.text(), "Дык нет у вас софта - закачивать нечего");
@@ -303,9 +300,7 @@ TEST(BbsWindow, OneDownloadAndOneUploadPerCallThenHangup) {
 
 TEST(BbsWindow, ADownloadMayBringAFreshAntivirusDatedToday) {
   Scenario s;
-  openBbs(s, "28800bit");
-  goOnLine(s);
-  game::BbsWindow& w = bbsWindow(s);
+  game::BbsWindow& w = onLine(s, "28800bit");
   s.host.run([&] {
     s.state().Day = 5;
     s.state().Month = 3;
@@ -326,9 +321,7 @@ TEST(BbsWindow, ADownloadMayBringAFreshAntivirusDatedToday) {
 
 TEST(BbsWindow, AClockDialogDuringATransferDropsItButHangupStaysPossible) {
   Scenario s;
-  openBbs(s, "14400bit");
-  goOnLine(s);
-  game::BbsWindow& w = bbsWindow(s);
+  game::BbsWindow& w = onLine(s, "14400bit");
   s.host.run([&] {
     s.state().Soft = 10;
     s.main().resumeClock();

@@ -63,15 +63,17 @@ BbsWindow::BbsWindow(ui::Application& app, core::GameState& state, core::Random&
 
   Button1.onClick = [this] { Button1Click(); };
   Button2.onClick = [this] { Button2Click(); };
-  Button3.onClick = [this] { close(); };
-  Button4.onClick = [this] { close(); };
+  Button3.onClick = [this] { leave(); };
+  Button4.onClick = [this] { leave(); };
   Button5.onClick = [this] { Button5Click(); };
   Button6.onClick = [this] { Button6Click(); };
   Button7.onClick = [this] { Button7Click(); };
   Timer1.onTimer = [this] { Timer1Timer(); };
   Timer2.onTimer = [this] { Timer2Timer(); };
   onActivate = [this] { FormActivate(); };
-  // However the window is left, the line is hung up: the next visit starts idle.
+  // With no close box, the window system's close request is refused: only the window's own
+  // ways out leave it, and every one of them hangs up.
+  onCloseQuery = [this] { return leaving_; };
   onClose = [this] { hangUp(); };
   FormActivate();
   centre();
@@ -142,7 +144,13 @@ void BbsWindow::say(std::string_view text, int left) {
   Label8.setText(text);
 }
 
-// "Hangup" and "Вернуться" alike, and any other way out: back to the idle look.
+void BbsWindow::leave() {
+  leaving_ = true;
+  close();
+  leaving_ = false;
+}
+
+// "Hangup" and "Вернуться" alike: back to the idle look.
 void BbsWindow::hangUp() {
   setOuterHeight(kDialHeight);
   centre();
@@ -164,7 +172,6 @@ void BbsWindow::hangUp() {
   Button6.setEnabled(true);
   Button7.setEnabled(true);
   Timer1.stop();
-  Timer2.stop();  // only a close command can leave during a transfer; it ends there
   setOuterHeight(kIdleHeight);
   state_.Dial_Count = 0;
 }

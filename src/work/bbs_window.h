@@ -76,6 +76,7 @@ class BbsWindow : public ui::Form {
   void startGauge(ui::Button& used, const work::bbs::Say& text);
   void Timer2Timer();
   void showTransferEnd(const work::bbs::TransferEnd& end);
+  void leave();
   void hangUp();
   void say(std::string_view text, int left);
   void showOwnBbs(bool exists);
@@ -86,6 +87,7 @@ class BbsWindow : public ui::Form {
   core::Random& random_;
   audio::Audio& audio_;
   MainWindow& main_;
+  bool leaving_ = false;
 };
 
 }  // namespace game

@@ -12,7 +12,7 @@ void BbsWindow::Button2Click() {
   if (c.message) {
     app().messageBox(c.message->message);
     if (c.message->end == bbs::CallEnd::ClosesWindow) {
-      close();
+      leave();
       return;
     }
   }

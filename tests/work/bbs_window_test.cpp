@@ -348,20 +348,20 @@ TEST(BbsWindow, AClockDialogDuringATransferDropsItButHangupStaysPossible) {
   EXPECT_EQ(s.topDialog(), nullptr);
 }
 
-TEST(BbsWindow, ALeftWindowIsAlwaysHungUp) {
+TEST(BbsWindow, TheWindowSystemsCloseRequestIsRefused) {
   Scenario s;
   openBbs(s);
-  seedCall(s, LineKind::Busy);
+  const int target = seedCall(s, LineKind::Busy);
   game::BbsWindow& w = bbsWindow(s);
   ASSERT_TRUE(s.host.click(w.Button2));
   s.host.advance(4500);
   ASSERT_TRUE(s.host.closeCommand(w));
+  EXPECT_EQ(s.topDialog(), &w);
+  EXPECT_EQ(w.caption(), "Занято, но можно немного подождать") << "the call goes on";
+  s.host.advance(100L * target);
+  expectOnLine(s);
+  ASSERT_TRUE(s.host.click(w.Button4));
   EXPECT_EQ(s.topDialog(), nullptr);
-  s.host.advance(20000);
-  EXPECT_EQ(s.audio.count("effect:click.wav"), 0) << "no modem connects behind a closed window";
-  ASSERT_TRUE(s.host.click(s.main().Panel12));
-  expectIdle(s);
-  EXPECT_TRUE(w.Label6.visible());
 }
 
 TEST(BbsWindow, RestoreFromStateShowsTheLoadedGamesOwnBbsOrNone) {

@@ -210,14 +210,14 @@ int main(int argc, char** argv) {
         }
         (void)software;
       }
-      // The BBS window on line, part way through a download; closing it hangs up again.
+      // The BBS window on line, part way through a download (it stays so: nothing opens it
+      // later in this run).
       if (auto* bbs = static_cast<game::BbsWindow*>(app.findForm("Form7"))) {
         bbs->goOnLine();
         bbs->Label8.setLeft(68);
         bbs->Label8.setText("Скачиваем софт с BBS...");
         bbs->Gauge1.setProgress(42);
         save("Form7", QStringLiteral("Form7_online"));
-        bbs->close();
       }
       // The last hour of a month: the next tick shows the month's budget.
       game.state().Work = "Дворник";

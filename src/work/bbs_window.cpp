@@ -57,9 +57,6 @@ BbsWindow::BbsWindow(ui::Application& app, core::GameState& state, core::Random&
   showCallPanel(false);
   for (ui::Control* c : onLineControls())
     c->hide();
-  Label3.hide();
-  Label4.hide();
-  Label5.hide();
 
   Button1.onClick = [this] { Button1Click(); };
   Button2.onClick = [this] { Button2Click(); };
@@ -152,7 +149,6 @@ void BbsWindow::leave() {
 
 // "Hangup" and "Вернуться" alike: back to the idle look.
 void BbsWindow::hangUp() {
-  setOuterHeight(kDialHeight);
   centre();
   Panel2.setHeight(161);
   state_.Transfer_Mode = static_cast<int>(bbs::Transfer::None);

@@ -3,8 +3,9 @@
 //   tylvaren_screenshots DIR [--scale N]
 //
 // Writes DIR/<form>.png for every form; the main window three times: Form1_start (a fresh
-// game), Form1_play (after the name entry and the start guide) and Form1_gameover; the hacking
-// hub also with each sub-panel open (Form10_board, _exchange, _programs, _breakin). The game is
+// game), Form1_play (after the name entry and the start guide) and Form1_gameover; some dialogs
+// also in further states (Form4_scan, Form7_online, Form8_month, and the hacking hub with each
+// sub-panel open: Form10_board, _exchange, _programs, _breakin). The game is
 // driven through the model as a player would drive it. --scale renders at that device pixel
 // ratio. Each picture wears the era's window frame and caption, as the player sees it.
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include "ui/model/form.h"
 #include "ui/qt/look.h"
 #include "ui/qt/qt_host.h"
+#include "work/bbs_window.h"
 
 namespace {
 
@@ -234,6 +236,15 @@ int main(int argc, char** argv) {
         click(hub->Button4);
         save("Form10", QStringLiteral("Form10_breakin"));
         click(hub->Button1);
+      }
+      // The BBS window on line, part way through a download (it stays so: nothing opens it
+      // later in this run).
+      if (auto* bbs = static_cast<game::BbsWindow*>(app.findForm("Form7"))) {
+        bbs->goOnLine();
+        bbs->Label8.setLeft(68);
+        bbs->Label8.setText("Скачиваем софт с BBS...");
+        bbs->Gauge1.setProgress(42);
+        save("Form7", QStringLiteral("Form7_online"));
       }
       // The last hour of a month: the next tick shows the month's budget.
       game.state().Work = "Дворник";

@@ -7,11 +7,13 @@
 #include "events/about_box.h"
 #include "events/info_box.h"
 #include "events/memo_window.h"
+#include "events/virus_window.h"
 #include "hacking/hub_window.h"
 #include "main/budget_dialog.h"
 #include "main/main_window.h"
 #include "main/promotion_dialog.h"
 #include "main/start_guide.h"
+#include "work/bbs_window.h"
 #include "work/jobs_window.h"
 #include "work/search_window.h"
 
@@ -32,8 +34,6 @@ struct PlainWindow : ui::Form {
 
 // Narrower than its arcade field, which lies outside the visible part.
 constexpr ui::Design kForm5[] = {{"Form5", 0, 0, 308, 151, "Развлечения"}};
-constexpr ui::Design kForm7[] = {{"Form7", 0, 0, 288, 136, "Работа с BBS"}};
-constexpr ui::Design kForm9[] = {{"Form9", 0, 0, 292, 136, "Внимание !"}};
 constexpr ui::Design kForm11[] = {{"Form11", 0, 0, 342, 287, "Хакерская атака"}};
 constexpr ui::Design kForm16[] = {{"Form16", 0, 0, 200, 100, "Save/Load game"}};
 
@@ -46,9 +46,9 @@ struct Game::Windows {
   SoftwareWindow form4;
   PlainWindow form5;
   JobsWindow form6;
-  PlainWindow form7;
+  BbsWindow form7;
   BudgetDialog form8;
-  PlainWindow form9;
+  VirusWindow form9;
   HubWindow form10;
   PlainWindow form11;
   MemoWindow form12;
@@ -66,9 +66,9 @@ struct Game::Windows {
         form4(app, state, random, main),
         form5(app, kForm5),
         form6(app, state, main),
-        form7(app, kForm7),
+        form7(app, state, random, audio, main),
         form8(app, state, main),
-        form9(app, kForm9),
+        form9(app, state, random, main, form7),
         form10(app, state, random, audio, main),
         form11(app, kForm11),
         form12(app, kForm12, shortNoteLines()),
@@ -95,6 +95,8 @@ Game::Game(ui::Application& app, audio::Audio& audio, core::Random& random)
   windows_->form10.openAttack = [this] { windows_->form11.showModal(); };
   // Until the attack window is built its stand-in opens and closes again at once.
   windows_->form11.onActivate = [this] { windows_->form11.close(); };
+  hooks.openBBS = [this] { windows_->form7.showModal(); };
+  hooks.showVirusAttack = [this] { windows_->form9.showModal(); };
   hooks.showShortNote = [this] { windows_->form12.showModal(); };
   hooks.showDescription = [this] { windows_->form13.showModal(); };
   hooks.showInfoBox = [this] { windows_->form14.showModal(); };

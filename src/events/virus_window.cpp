@@ -4,7 +4,6 @@
 #include "main/main_window.h"
 #include "ui/model/application.h"
 #include "ui/model/fonts.h"
-#include "work/bbs_window.h"
 
 namespace game {
 
@@ -29,8 +28,8 @@ constexpr ui::Design kForm9[] = {
 }  // namespace
 
 VirusWindow::VirusWindow(ui::Application& app, core::GameState& state, core::Random& random,
-                         MainWindow& main, BbsWindow& bbs)
-    : ui::Form(app, "Form9"), state_(state), random_(random), main_(main), bbs_(bbs) {
+                         MainWindow& main)
+    : ui::Form(app, "Form9"), state_(state), random_(random), main_(main) {
   setCaption(virus::kCaption);
   setBorderIcons(ui::kNoBorderIcons);
   setUpDialog(292, 136);
@@ -65,7 +64,7 @@ void VirusWindow::Button1Click() {
   Label3.setText(result.text);
   if (result.damage == virus::Damage::Bbs) {
     main_.show(Readout::BBS);
-    bbs_.showNoOwnBbs();
+    if (bbsDestroyed) bbsDestroyed();
   } else {
     main_.show(Readout::Soft);
   }

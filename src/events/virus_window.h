@@ -2,6 +2,8 @@
 // be, shows what happened and closes by itself a few seconds later.
 #pragma once
 
+#include <functional>
+
 #include "core/game_state.h"
 #include "core/random.h"
 #include "ui/model/controls.h"
@@ -10,13 +12,14 @@
 
 namespace game {
 
-class BbsWindow;
 class MainWindow;
 
 class VirusWindow : public ui::Form {
  public:
-  VirusWindow(ui::Application& app, core::GameState& state, core::Random& random, MainWindow& main,
-              BbsWindow& bbs);
+  VirusWindow(ui::Application& app, core::GameState& state, core::Random& random, MainWindow& main);
+
+  // The virus took the player's own BBS: the BBS window shows the look of a game without one.
+  std::function<void()> bbsDestroyed;
 
   ui::Panel Panel1{*this, "Panel1"};
   ui::Label Label1{Panel1, "Label1"};
@@ -41,7 +44,6 @@ class VirusWindow : public ui::Form {
   core::GameState& state_;
   core::Random& random_;
   MainWindow& main_;
-  BbsWindow& bbs_;
 };
 
 }  // namespace game

@@ -68,7 +68,7 @@ struct Game::Windows {
         form6(app, state, main),
         form7(app, state, random, audio, main),
         form8(app, state, main),
-        form9(app, state, random, main, form7),
+        form9(app, state, random, main),
         form10(app, state, random, audio, main),
         form11(app, kForm11),
         form12(app, kForm12, shortNoteLines()),
@@ -97,6 +97,7 @@ Game::Game(ui::Application& app, audio::Audio& audio, core::Random& random)
   windows_->form11.onActivate = [this] { windows_->form11.close(); };
   hooks.openBBS = [this] { windows_->form7.showModal(); };
   hooks.showVirusAttack = [this] { windows_->form9.showModal(); };
+  windows_->form9.bbsDestroyed = [this] { windows_->form7.showNoOwnBbs(); };
   hooks.showShortNote = [this] { windows_->form12.showModal(); };
   hooks.showDescription = [this] { windows_->form13.showModal(); };
   hooks.showInfoBox = [this] { windows_->form14.showModal(); };

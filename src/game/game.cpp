@@ -7,6 +7,7 @@
 #include "events/about_box.h"
 #include "events/info_box.h"
 #include "events/memo_window.h"
+#include "hacking/attack_window.h"
 #include "main/budget_dialog.h"
 #include "main/main_window.h"
 #include "main/promotion_dialog.h"
@@ -42,7 +43,7 @@ struct Game::Windows {
   BudgetDialog form8;
   PlainWindow form9;
   PlainWindow form10;
-  PlainWindow form11;
+  AttackWindow form11;
   MemoWindow form12;
   MemoWindow form13;
   InfoBox form14;
@@ -62,7 +63,7 @@ struct Game::Windows {
         form8(app, state, main),
         form9(app, "Form9", "Внимание !", 292, 136),
         form10(app, "Form10", "Хакерство", 317, 184),
-        form11(app, "Form11", "Хакерская атака", 342, 287),
+        form11(app, state, audio, main, form4),
         form12(app, kShortNote, shortNoteLines()),
         form13(app, kGameDescription, gameDescriptionLines()),
         form14(app, state),

@@ -3,7 +3,8 @@
 //   tylvaren_screenshots DIR [--scale N]
 //
 // Writes DIR/<form>.png for every form; the main window three times: Form1_start (a fresh
-// game), Form1_play (after the name entry and the start guide) and Form1_gameover. The game is
+// game), Form1_play (after the name entry and the start guide) and Form1_gameover; the hacking
+// hub also with each sub-panel open (Form10_board, _exchange, _programs, _breakin). The game is
 // driven through the model as a player would drive it. --scale renders at that device pixel
 // ratio. Each picture wears the era's window frame and caption, as the player sees it.
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include "audio/common/silent_audio.h"
 #include "core/random.h"
 #include "game/game.h"
+#include "hacking/hub_window.h"
 #include "main/main_window.h"
 #include "ui/model/application.h"
 #include "ui/model/controls.h"
@@ -207,6 +209,31 @@ int main(int argc, char** argv) {
           panel->hide();
         }
         (void)software;
+      }
+      // The hacking hub with each of its sub-panels, a few programs into a career.
+      if (auto* hub = static_cast<game::HubWindow*>(app.findForm("Form10"))) {
+        core::GameState& st = game.state();
+        st.Hack_Cool = 12;
+        st.Money = 100;
+        st.Has_Cracker = st.Has_Access = st.Has_Mask = true;
+        st.Task1_State = 2;
+        hub->Init_Form();  // as an opening from the main window does
+        auto click = [](ui::Control& c) { c.onClick(); };
+        click(hub->Button2);
+        click(hub->Button5);
+        while (hub->Timer1.enabled())
+          hub->Timer1.onTimer();
+        save("Form10", QStringLiteral("Form10_board"));
+        click(hub->Button1);
+        click(hub->Button3);
+        save("Form10", QStringLiteral("Form10_exchange"));
+        click(hub->Button1);
+        click(hub->Button8);
+        save("Form10", QStringLiteral("Form10_programs"));
+        click(hub->Button1);
+        click(hub->Button4);
+        save("Form10", QStringLiteral("Form10_breakin"));
+        click(hub->Button1);
       }
       // The last hour of a month: the next tick shows the month's budget.
       game.state().Work = "Дворник";

@@ -8,6 +8,7 @@
 #include "events/info_box.h"
 #include "events/memo_window.h"
 #include "hacking/attack_window.h"
+#include "hacking/hub_window.h"
 #include "main/budget_dialog.h"
 #include "main/main_window.h"
 #include "main/promotion_dialog.h"
@@ -42,7 +43,7 @@ struct Game::Windows {
   PlainWindow form7;
   BudgetDialog form8;
   PlainWindow form9;
-  PlainWindow form10;
+  HubWindow form10;
   AttackWindow form11;
   MemoWindow form12;
   MemoWindow form13;
@@ -62,7 +63,7 @@ struct Game::Windows {
         form7(app, "Form7", "Работа с BBS", 288, 136),
         form8(app, state, main),
         form9(app, "Form9", "Внимание !", 292, 136),
-        form10(app, "Form10", "Хакерство", 317, 184),
+        form10(app, state, random, audio, main),
         form11(app, state, audio, main, form4),
         form12(app, kShortNote, shortNoteLines()),
         form13(app, kGameDescription, gameDescriptionLines()),
@@ -73,7 +74,6 @@ struct Game::Windows {
         form18(app) {
     form5.setOuterWidth(314);  // the arcade field lies outside the visible part
     form7.setOuterSize(294, 161);
-    form10.setOuterSize(323, 209);
   }
 };
 
@@ -88,6 +88,9 @@ Game::Game(ui::Application& app, audio::Audio& audio, core::Random& random)
   hooks.softwareWindowShown = [this] { return windows_->form4.visible(); };
   hooks.scanPanelShown = [this] { return windows_->form4.scanPanelShown(); };
   hooks.openSoftware = [this] { windows_->form4.showModal(); };
+  hooks.openHacking = [this] { windows_->form10.showModal(); };
+  windows_->form10.openAttack = [this] { windows_->form11.showModal(); };
+  windows_->form11.hubReadoutsChanged = [this] { windows_->form10.showReadouts(); };
   hooks.showShortNote = [this] { windows_->form12.showModal(); };
   hooks.showDescription = [this] { windows_->form13.showModal(); };
   hooks.showInfoBox = [this] { windows_->form14.showModal(); };

@@ -9,6 +9,14 @@ namespace {
 
 using testing_support::Scenario;
 
+// Hidden itself or inside a hidden panel, whether or not the window is on screen.
+bool hiddenInForm(const ui::Control& c) {
+  for (const ui::Control* p = &c; p && p->kind() != ui::Control::Kind::Form; p = p->parent()) {
+    if (!p->visible()) return true;
+  }
+  return false;
+}
+
 TEST(Windows, AllEighteenInCreationOrderWithTheirCaptions) {
   Scenario s;
   const char* captions[] = {"Байтолов Ver1.51",     "О программе   13.05.1998",
@@ -35,7 +43,7 @@ TEST(Windows, ControlNamesAreUniqueAndEveryControlLiesInsideItsParent) {
     std::set<std::string> names;
     for (ui::Control* c : f->allControls()) {
       EXPECT_TRUE(names.insert(c->name()).second) << f->name() << "." << c->name();
-      if (!c->visible()) continue;  // hidden controls wait at places of their own
+      if (hiddenInForm(*c)) continue;  // hidden controls wait at places of their own
       const ui::Control& p = *c->parent();
       EXPECT_GE(c->left(), 0) << f->name() << "." << c->name();
       EXPECT_GE(c->top(), 0) << f->name() << "." << c->name();

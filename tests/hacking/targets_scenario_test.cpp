@@ -2,6 +2,7 @@
 // be, with the rewards, the fines and the lines the player reads.
 #include <gtest/gtest.h>
 
+#include "computer/software_window.h"
 #include "core/format.h"
 #include "hacking/attack_scenario.h"
 
@@ -160,5 +161,281 @@ TEST_P(TargetCaught, WhenTheCountdownRunsOut) {
 
 INSTANTIATE_TEST_SUITE_P(EveryGuardedTarget, TargetCaught, ::testing::ValuesIn(kCatches),
                          [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A player with every program, at a target of choice.
+AttackScenario& atTarget(AttackScenario& a, int GameState::*task, const char* status = "Сисадмин") {
+  a.givePrograms(7);
+  a.set([&](GameState& g) {
+    g.Status = status;
+    g.Money = 100;
+    g.Bonus = 100;
+    g.Hack_Cool = 40;
+    g.*task = 1;
+  });
+  a.openAndConnect();
+  return a;
+}
+
+struct LastTick {
+  const char* name;
+  int GameState::*task;
+  int limit;
+  int program;
+  const char* line7;
+};
+
+void PrintTo(const LastTick& row, std::ostream* os) {
+  *os << row.name;
+}
+
+class CountdownLastTick : public ::testing::TestWithParam<LastTick> {};
+
+TEST_P(CountdownLastTick, ACorrectProgramStillWins) {
+  const LastTick& row = GetParam();
+  AttackScenario a;
+  atTarget(a, row.task);
+  a.play("1");
+  a.tick(row.limit - 1);
+  ASSERT_EQ(a.state().Attack_Ticks, row.limit);
+  a.play(std::string(1, static_cast<char>('0' + row.program)));  // the tick that runs out
+  EXPECT_EQ(a.state().Attack_Stage, 3);
+  EXPECT_EQ(a.state().Attack_Ticks, 0);
+  EXPECT_EQ(a.window().Label7.text(), row.line7);
+  EXPECT_EQ(a.window().Label8.text(), "Сколько баксов свистнем у банка ?");
+  EXPECT_TRUE(a.window().Key1.visible());
+  EXPECT_EQ(a.state().Money, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Banks, CountdownLastTick,
+    ::testing::Values(LastTick{"BankNmn", &GameState::Task2_State, 40, 3,
+                               "Запущена программа маскировки...Ok"},
+                      LastTick{"AnotherBank", &GameState::Pro5_State, 20, 7,
+                               "Запущен антивирус...Вирус уничтожен!"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Countdown, DotsShrinkEveryOtherTickAndClickEveryTick) {
+  AttackScenario a;
+  atTarget(a, &GameState::Task2_State);
+  a.play("1");
+  auto& w = a.window();
+  EXPECT_TRUE(w.Label7.visible());
+  EXPECT_EQ(w.Label7.text(), std::string(19, '.'));
+  a.tick(2);
+  EXPECT_EQ(w.Label7.text(), std::string(19, '.')) << "ticks 2 and 3 leave the row";
+  a.tick();
+  EXPECT_EQ(w.Label7.text(), std::string(18, '.'));
+  a.tick(34);
+  EXPECT_EQ(w.Label7.text(), ".") << "tick 38";
+  EXPECT_EQ(a.s.audio.count("effect:click.wav"), 1 + 38);
+}
+
+TEST(Countdown, PlainMaskingAtMoneyHomeIsCaughtAtOnce) {
+  AttackScenario a;
+  atTarget(a, &GameState::Task3_State, "Юзер");
+  a.play("1 3");
+  auto& w = a.window();
+  EXPECT_EQ(w.Panel2.caption(), "Задание успешно провалено");
+  EXPECT_EQ(a.state().Money, 30);
+  EXPECT_EQ(a.state().Hack_Cool, 38);
+  EXPECT_EQ(w.Label8.text(), "вы заплатили штраф в размере 70$");
+  EXPECT_EQ(a.state().Attack_Ticks, 0);
+  EXPECT_FALSE(w.Key1.visible());
+  a.leave();
+  EXPECT_EQ(a.state().Task3_State, 1) << "the task is offered again";
+}
+
+TEST(MoneyChoice, BankNmnPaysOnlyThroughTheFirstKey) {
+  AttackScenario a;
+  atTarget(a, &GameState::Task2_State, "Юзер");
+  a.play("1 4");
+  auto& w = a.window();
+  EXPECT_EQ(w.Label7.text(), "Запущена крутая программа маскировки...Ok");
+  EXPECT_EQ(w.Key1.caption(), "30$");
+  EXPECT_EQ(w.Key2.caption(), "70$");
+  EXPECT_EQ(w.Key3.caption(), "100000$");
+  a.play("$2");
+  EXPECT_EQ(w.Label9.text(), "Многовато будет :)");
+  EXPECT_TRUE(w.Label9.visible());
+  EXPECT_EQ(a.state().Attack_Stage, 3);
+  a.play("$3");
+  EXPECT_EQ(w.Label9.text(), "Щас! Размечтался, вали отсюда пока не засекли");
+  EXPECT_EQ(a.state().Attack_Stage, 3);
+  EXPECT_EQ(a.state().Money, 100);
+  a.tick(10);
+  EXPECT_EQ(a.state().Attack_Stage, 3) << "no time limit on the choice";
+  a.play("$1");
+  EXPECT_EQ(a.state().Money, 130);
+  EXPECT_EQ(w.Panel2.caption(), "Задание успешно выполнено !");
+  EXPECT_FALSE(a.state().Key1_Pressed);
+}
+
+TEST(MoneyChoice, TwoKeysInOneTickPayOnlyOnce) {
+  AttackScenario a;
+  atTarget(a, &GameState::Task3_State, "Юзер");
+  a.play("1 4");
+  ASSERT_TRUE(a.s.host.click(a.window().Key2));
+  ASSERT_TRUE(a.s.host.click(a.window().Key1));
+  a.tick();
+  EXPECT_EQ(a.state().Money, 130) << "the first key in order pays; the other is dropped";
+  EXPECT_EQ(a.window().Label9.text(), "30$ переведены на ваш счет, пора сматываться");
+  EXPECT_FALSE(a.state().Key2_Pressed);
+  EXPECT_EQ(a.state().Task3_State, 2);
+}
+
+TEST(MoneyChoice, AnotherBankOffersItsOwnThirdKey) {
+  AttackScenario a;
+  atTarget(a, &GameState::Pro5_State);
+  a.play("1 7");
+  EXPECT_EQ(a.window().Key3.caption(), "999$");
+  a.play("$3");
+  EXPECT_EQ(a.window().Label9.text(), "Щас! Размечтался, вали отсюда пока не засекли");
+  a.play("$2");
+  EXPECT_EQ(a.state().Money, 170);
+  EXPECT_EQ(a.state().Pro5_Done, 1);
+}
+
+TEST(Download, FillsTheGaugeFourPercentATick) {
+  AttackScenario a;
+  atTarget(a, &GameState::Pro1_State);
+  a.play("1 2");
+  auto& w = a.window();
+  EXPECT_EQ(w.Label6.text(), "Вы получили доступ к программному архиву");
+  EXPECT_TRUE(w.Key3.visible());
+  EXPECT_FALSE(w.Key1.visible());
+  EXPECT_EQ(w.Key3.caption(), "Скачать программу");
+  EXPECT_EQ(w.Key3.bounds(), (ui::Rect{8, 120, 120, 20}));
+  a.tick(3);
+  EXPECT_FALSE(w.Gauge1.visible()) << "nothing until the player asks";
+  ASSERT_TRUE(a.s.host.click(w.Key3));
+  a.tick();
+  EXPECT_TRUE(w.Gauge1.visible());
+  EXPECT_EQ(w.Gauge1.progress(), 4);
+  EXPECT_FALSE(w.Key3.enabled());
+  a.tick(23);
+  EXPECT_EQ(w.Gauge1.progress(), 96);
+  EXPECT_EQ(a.state().Attack_Stage, 3);
+  a.tick();
+  EXPECT_EQ(w.Gauge1.progress(), 100);
+  EXPECT_EQ(w.Label8.top(), 141);
+  EXPECT_EQ(w.Label8.text(), "Программа скачена. За нее вам дали 30$");
+  EXPECT_EQ(w.Panel2.caption(), "Задание успешно выполнено !") << "paid in the same tick";
+
+  // The next attack finds the keys and the gauge back in their places.
+  a.leave();
+  a.open();
+  EXPECT_EQ(w.Key3.bounds(), (ui::Rect{136, 153, 57, 20}));
+  EXPECT_TRUE(w.Key3.enabled());
+  EXPECT_FALSE(w.Key3.visible());
+  EXPECT_FALSE(w.Gauge1.visible());
+  EXPECT_EQ(w.Gauge1.progress(), 0);
+  EXPECT_EQ(w.Label8.top(), 136);
+}
+
+TEST(Download, TheFbiFileTakesFiftyTicks) {
+  AttackScenario a;
+  atTarget(a, &GameState::Pro4_State);
+  a.play("1 2 $3");
+  a.tick(48);
+  EXPECT_EQ(a.window().Gauge1.progress(), 100 - 2) << "2 percent a tick";
+  EXPECT_EQ(a.state().Attack_Stage, 3);
+  a.tick();
+  EXPECT_EQ(a.state().Pro4_State, 2);
+}
+
+TEST(Rewards, ProfessionalPointsOnlyForASysadminOrBetter) {
+  AttackScenario a;
+  atTarget(a, &GameState::Pro2_State, "Программист");
+  a.play("1 2 5");
+  EXPECT_EQ(a.state().Bonus, 100);
+  EXPECT_EQ(a.state().Money, 140);
+  EXPECT_EQ(a.state().Pro2_Done, 1);
+}
+
+TEST(Rewards, TheAntivirusArchiveMakesAProfessional) {
+  AttackScenario a;
+  atTarget(a, &GameState::Task4_State, "Юзер");
+  a.play("1 2");
+  EXPECT_TRUE(a.state().Hack_Pro);
+  EXPECT_EQ(a.state().Anti_Virus, "Хакерский");
+  EXPECT_EQ(a.s.main().Lab_Anti_Virus.text(), "Хакерский");
+  EXPECT_EQ(a.s.main().Lab_Anti_Virus.left(), 120);
+}
+
+TEST(Rewards, TheFirmGivesTheMaskingProgram) {
+  AttackScenario a;
+  a.givePrograms(2);
+  a.set([](GameState& g) { g.Task1_State = 1; });
+  a.openAndConnect();
+  a.play("1 2");
+  EXPECT_TRUE(a.state().Has_Mask);
+  a.leave();
+  a.open();
+  EXPECT_EQ(a.state().Program_Count, 3) << "the browser reaches the new program";
+}
+
+TEST(Rewards, AProfessionalTaskWonAgainPaysAgain) {
+  AttackScenario a;
+  atTarget(a, &GameState::Pro2_State);
+  a.play("1 2 5");
+  a.leave();
+  a.set([](GameState& g) { g.Pro2_State = 1; });  // "Рискнем" takes a won task again
+  a.openAndConnect();
+  a.play("1 2 5");
+  EXPECT_EQ(a.state().Money, 180);
+  EXPECT_EQ(a.state().Hack_Cool, 40 + 2 * 13);
+}
+
+struct Gnawing {
+  const char* name;
+  const char* system;
+  int soft;
+  const char* systemAfter;
+  int softAfter;
+  const char* softReadout;
+};
+
+void PrintTo(const Gnawing& row, std::ostream* os) {
+  *os << row.name;
+}
+
+class NetworkVirus : public ::testing::TestWithParam<Gnawing> {};
+
+TEST_P(NetworkVirus, EatsTheOldestSystemAndSomeSoftware) {
+  const Gnawing& row = GetParam();
+  AttackScenario a;
+  auto& software = static_cast<game::SoftwareWindow&>(a.s.form("Form4"));
+  a.set([&](GameState& g) {
+    g.Systema = row.system;
+    g.Soft = row.soft;
+    software.Button1.setEnabled(false);  // as after its installation
+  });
+  atTarget(a, &GameState::Pro5_State);
+  a.play("1");
+  a.tick(20);
+  EXPECT_EQ(a.window().Panel2.caption(), "Задание успешно провалено");
+  EXPECT_EQ(a.state().Money, 100) << "no fine";
+  EXPECT_EQ(a.state().Hack_Cool, 35);
+  EXPECT_EQ(a.state().Systema, row.systemAfter);
+  EXPECT_EQ(a.state().Soft, row.softAfter);
+  EXPECT_EQ(a.s.main().Lab_Soft.text(), row.softReadout);
+  const bool wiped = std::string_view(row.systemAfter) == "Пока нет";
+  EXPECT_EQ(software.Button1.enabled(), wiped) << "installable again";
+  if (wiped) {
+    EXPECT_EQ(a.s.main().Lab_Systema.text(), "Пока нет");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NetworkVirus,
+    ::testing::Values(Gnawing{"Windows311AndThirty", "Windows 3.11", 30, "Пока нет", 23, "23Mb"},
+                      Gnawing{"FiveStaysFive", "Windows 3.11", 5, "Пока нет", 5, "5Mb"},
+                      Gnawing{"NothingReadsNone", "Windows 3.11", 0, "Пока нет", 0, "Пока нет"},
+                      Gnawing{"Windows95Survives", "Windows 95", 17, "Windows 95", 10, "10Mb"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -245,10 +245,15 @@ void AttackWindow::Button1Click() {
     }
     state_.Sysadmin_Given = true;
   }
+  leaving_ = true;
   close();
+  leaving_ = false;
 }
 
+// "Смыться" is the only way out: a close request of the window system would skip what leaving
+// does to the tasks, so it is refused.
 bool AttackWindow::FormCloseQuery() {
+  if (!leaving_) return false;
   Timer1.stop();
   Timer2.stop();
   Label1.setText(attack::kConnecting);

@@ -78,6 +78,7 @@ class AttackWindow : public ui::Form {
   MainWindow& main_;
   SoftwareWindow& software_;
   hacking::Download download_;
+  bool leaving_ = false;
 };
 
 }  // namespace game

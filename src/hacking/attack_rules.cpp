@@ -16,10 +16,10 @@ struct DialMoment {
   DialEvent event;
 };
 constexpr DialMoment kDialTimeline[] = {
-    {2, DialEvent::ShowDialLine},    //
-    {20, DialEvent::ShowConnecting}, //
-    {27, DialEvent::Connected},      //
-    {36, DialEvent::ShowAddress},    //
+    {2, DialEvent::ShowDialLine},     //
+    {20, DialEvent::ShowConnecting},  //
+    {27, DialEvent::Connected},       //
+    {36, DialEvent::ShowAddress},     //
     {46, DialEvent::Prompt},
 };
 constexpr int kFirstTyped = 3;  // "ATDT" alone, then one more character each step
@@ -30,8 +30,7 @@ constexpr std::string_view kDots = "...................";  // 19, the longest ro
 }  // namespace
 
 bool targetActive(const core::GameState& state) {
-  return std::ranges::any_of(targets(),
-                             [&](const HackTarget& t) { return state.*t.state == 1; });
+  return std::ranges::any_of(targets(), [&](const HackTarget& t) { return state.*t.state == 1; });
 }
 
 void open(core::GameState& state) {
@@ -120,8 +119,8 @@ bool seniorRank(const core::GameState& state) {
 
 bool promotionsOpen(const core::GameState& state) {
   return !seniorRank(state) && std::ranges::all_of(targets(), [&](const HackTarget& t) {
-           return !t.done || state.*t.done == 1;
-         });
+    return !t.done || state.*t.done == 1;
+  });
 }
 
 void promoteToSysadmin(core::GameState& state) {

@@ -26,12 +26,12 @@ void open(core::GameState& state);
 
 enum class DialEvent {
   None,
-  ShowDialLine,   // `Label10` appears
-  DialLine,       // `Label10` reads the new text
-  ShowConnecting, // `Label1` appears
-  Connected,      // `Label1` reads "...OK"
-  ShowAddress,    // `Label2` appears
-  Prompt,         // the password prompt: the dial-up is over and the script begins
+  ShowDialLine,    // `Label10` appears
+  DialLine,        // `Label10` reads the new text
+  ShowConnecting,  // `Label1` appears
+  Connected,       // `Label1` reads "...OK"
+  ShowAddress,     // `Label2` appears
+  Prompt,          // the password prompt: the dial-up is over and the script begins
 };
 
 struct DialStep {

@@ -19,8 +19,8 @@ class SoftwareWindow;
 
 class AttackWindow : public ui::Form {
  public:
-  AttackWindow(ui::Application& app, core::GameState& state, audio::Audio& audio,
-               MainWindow& main, SoftwareWindow& software);
+  AttackWindow(ui::Application& app, core::GameState& state, audio::Audio& audio, MainWindow& main,
+               SoftwareWindow& software);
 
   // Prepares one attack; every opening runs it.
   void Init_Form11();

@@ -154,10 +154,7 @@ const std::array<HackTarget, kTargetCount> kTargets = {{
      .state = &GameState::Task4_State,
      .done = nullptr,
      .steps = kArchiveSteps,
-     .reward = {.cool = 5,
-                .bonus = 5,
-                .grant = &GameState::Hack_Pro,
-                .antivirus = "Хакерский"}},
+     .reward = {.cool = 5, .bonus = 5, .grant = &GameState::Hack_Pro, .antivirus = "Хакерский"}},
     {.name = kArchiveName,
      .address = "ftp://ftp.megasoft.com/private",
      .state = &GameState::Pro1_State,
@@ -246,8 +243,8 @@ class Script {
 
   void step(int stage, const Step& step) {
     if (step.limit > 0) countdown(step.limit);
-    const auto run = std::ranges::find_if(
-        step.runs, [&](const Run& r) { return attack::ran(s_, r.program); });
+    const auto run =
+        std::ranges::find_if(step.runs, [&](const Run& r) { return attack::ran(s_, r.program); });
     if (run == step.runs.end()) return;
     write(run->lines);
     if (step.limit > 0) s_.Attack_Ticks = 0;
@@ -348,7 +345,8 @@ std::span<const HackTarget> targets() {
 }
 
 const HackTarget* activeTarget(const GameState& state) {
-  const auto it = std::ranges::find_if(kTargets, [&](const HackTarget& t) { return state.*t.state == 1; });
+  const auto it =
+      std::ranges::find_if(kTargets, [&](const HackTarget& t) { return state.*t.state == 1; });
   return it == kTargets.end() ? nullptr : &*it;
 }
 

@@ -57,9 +57,9 @@ struct Reward {
   int money = 0;
   int cool = 0;
   int bonus = 0;
-  bool bonusNeedsRank = false;  // points only for a "Сисадмин" or better
+  bool bonusNeedsRank = false;             // points only for a "Сисадмин" or better
   bool core::GameState::*grant = nullptr;  // a flag the success sets
-  std::string_view antivirus = {};              // the antivirus the success installs
+  std::string_view antivirus = {};         // the antivirus the success installs
   std::span<const Line> lines = {};
 };
 
@@ -78,7 +78,7 @@ struct HackTarget {
   std::span<const Step> steps = {};
   Finish finish = Finish::None;
   std::span<const Answer> answers = {};  // the money choice, `Key1`..`Key3`
-  int downloadStep = 0;             // gauge percent per tick
+  int downloadStep = 0;                  // gauge percent per tick
   Line downloaded = {};                  // written when the gauge is full
   Reward reward = {};
   Penalty penalty = {};

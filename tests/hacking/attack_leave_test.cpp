@@ -170,7 +170,7 @@ TEST(Leaving, TheSysadminPromotionComesOncePerRun) {
   EXPECT_EQ(a.state().Hack_Cool, 10);
   EXPECT_EQ(a.state().Hack_Status, "Средний") << "the standing is still derived";
   EXPECT_EQ(a.s.host.modalLog().size(), 4u) << "two attack windows and one promotion"
-                                       << " after the start guide";
+                                            << " after the start guide";
 }
 
 TEST(Leaving, SeniorRanksGetNoPromotionAndNoNewStanding) {

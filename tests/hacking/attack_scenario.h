@@ -90,9 +90,7 @@ class AttackScenario {
       tick();
     }
   }
-  void leave() {
-    ASSERT_TRUE(s.host.click(window().Button1));
-  }
+  void leave() { ASSERT_TRUE(s.host.click(window().Button1)); }
 
   Scenario s;
 };

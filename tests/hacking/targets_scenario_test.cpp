@@ -35,8 +35,7 @@ const Win kWins[] = {
      "Программа скачена. За нее вам дали 30$"},
     {"FileBomb", &GameState::Pro2_State, 7, "1 2 5", 40, 13, 3, 7,
      "OK! Удаленный компьютер выведен из строя"},
-    {"NetVirus", &GameState::Pro3_State, 7, "1 4 6", 40, 17, 2, 9,
-     "40$ переведены на ваш счет !"},
+    {"NetVirus", &GameState::Pro3_State, 7, "1 4 6", 40, 17, 2, 9, "40$ переведены на ваш счет !"},
     {"FbiArchive", &GameState::Pro4_State, 7, "1 2 D", 25, 15, 1, 8,
      "Файл скачен. За него вам дали 25$"},
     {"AnotherBank", &GameState::Pro5_State, 7, "1 7 $1", 30, 18, 2, 9,
@@ -210,13 +209,12 @@ TEST_P(CountdownLastTick, ACorrectProgramStillWins) {
   EXPECT_EQ(a.state().Money, 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Banks, CountdownLastTick,
-    ::testing::Values(LastTick{"BankNmn", &GameState::Task2_State, 40, 3,
-                               "Запущена программа маскировки...Ok"},
-                      LastTick{"AnotherBank", &GameState::Pro5_State, 20, 7,
-                               "Запущен антивирус...Вирус уничтожен!"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Banks, CountdownLastTick,
+                         ::testing::Values(LastTick{"BankNmn", &GameState::Task2_State, 40, 3,
+                                                    "Запущена программа маскировки...Ok"},
+                                           LastTick{"AnotherBank", &GameState::Pro5_State, 20, 7,
+                                                    "Запущен антивирус...Вирус уничтожен!"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Countdown, DotsShrinkEveryOtherTickAndClickEveryTick) {
   AttackScenario a;

@@ -13,15 +13,17 @@ namespace {
 // The fixed moments of the dial-up; steps 3 to 11 type the number in between.
 struct DialMoment {
   int step;
-  DialEvent event;
+  int label;
+  bool connected;  // the connection line gets its "OK"; otherwise the line appears
 };
 constexpr DialMoment kDialTimeline[] = {
-    {2, DialEvent::ShowDialLine},     //
-    {20, DialEvent::ShowConnecting},  //
-    {27, DialEvent::Connected},       //
-    {36, DialEvent::ShowAddress},     //
-    {46, DialEvent::Prompt},
+    {2, 10, false},  // "ATDT"
+    {20, 1, false},  // "Соединение с Интернетом..."
+    {27, 1, true},   //
+    {36, 2, false},  // the target's address
+    {46, 3, false},  // "Введите пароль:", the prompt
 };
+constexpr int kPromptStep = 46;
 constexpr int kFirstTyped = 3;  // "ATDT" alone, then one more character each step
 constexpr int kLastTyped = kFirstTyped + static_cast<int>(kPhoneNumber.size());
 
@@ -51,13 +53,13 @@ DialStep dialStep(core::GameState& state) {
       line += ' ';
       line += kPhoneNumber.substr(0, static_cast<std::size_t>(step - kFirstTyped));
     }
-    return {DialEvent::DialLine, line};
+    return {.label = 10, .text = line};
   }
   for (const DialMoment& m : kDialTimeline) {
     if (m.step != step) continue;
-    if (m.event == DialEvent::Connected) return {m.event, std::string(kConnecting) + "OK"};
-    if (m.event == DialEvent::Prompt) state.Program_Run = false;
-    return {m.event, {}};
+    if (m.connected) return {.label = m.label, .text = std::string(kConnecting) + "OK"};
+    if (step == kPromptStep) state.Program_Run = false;
+    return {.label = m.label, .show = true, .prompt = step == kPromptStep};
   }
   return {};
 }

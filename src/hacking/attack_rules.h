@@ -24,19 +24,13 @@ void open(core::GameState& state);
 
 // --- Dial-up: one step every 100 ms ---
 
-enum class DialEvent {
-  None,
-  ShowDialLine,    // `Label10` appears
-  DialLine,        // `Label10` reads the new text
-  ShowConnecting,  // `Label1` appears
-  Connected,       // `Label1` reads "...OK"
-  ShowAddress,     // `Label2` appears
-  Prompt,          // the password prompt: the dial-up is over and the script begins
-};
-
+// What one step of the dial-up changes: one of the modem's lines (`Label1`, `Label2`, `Label3`
+// or `Label10`) appears or reads a new text; at the prompt the script takes over.
 struct DialStep {
-  DialEvent event = DialEvent::None;
-  std::string text;  // `Label10` or `Label1`, where the event writes one
+  int label = 0;  // 0: nothing changes
+  bool show = false;
+  std::optional<std::string> text = {};
+  bool prompt = false;
 };
 
 // The number the modem dials: three pairs of digits.

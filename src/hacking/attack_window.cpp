@@ -124,31 +124,15 @@ void AttackWindow::Init_Form11() {
 void AttackWindow::Timer2Timer() {
   Timer2.setInterval(100);
   const attack::DialStep step = attack::dialStep(state_);
-  switch (step.event) {
-    case attack::DialEvent::None:
-      break;
-    case attack::DialEvent::ShowDialLine:
-      Label10.setVisible(true);
-      break;
-    case attack::DialEvent::DialLine:
-      Label10.setText(step.text);
-      break;
-    case attack::DialEvent::ShowConnecting:
-      Label1.setVisible(true);
-      break;
-    case attack::DialEvent::Connected:
-      Label1.setText(step.text);
-      break;
-    case attack::DialEvent::ShowAddress:
-      Label2.setVisible(true);
-      break;
-    case attack::DialEvent::Prompt:
-      Label3.setVisible(true);
-      Memo1.setVisible(true);
-      if (state_.Sound_On) audio_.playEffect("click.wav");
-      Timer2.stop();
-      Timer1.start();
-      break;
+  if (step.label > 0) {
+    if (step.text) line(step.label).setText(*step.text);
+    if (step.show) line(step.label).setVisible(true);
+  }
+  if (step.prompt) {
+    Memo1.setVisible(true);
+    if (state_.Sound_On) audio_.playEffect("click.wav");
+    Timer2.stop();
+    Timer1.start();
   }
 }
 

@@ -40,13 +40,14 @@ TEST(AttackRules, TheDialUpTypesTheNumberAndEndsAtThePrompt) {
   for (int step = 1; step <= 46; ++step) {
     const auto d = hacking::attack::dialStep(state);
     EXPECT_EQ(state.Dial_Step, step);
-    if (d.event == hacking::attack::DialEvent::DialLine) typed = d.text;
+    if (d.label == 10 && d.text) typed = *d.text;
     if (step == 11) {
       EXPECT_EQ(typed, "ATDT 33-71-98");
     }
-    if (d.event == hacking::attack::DialEvent::Prompt) {
+    if (d.prompt) {
       ++prompts;
       EXPECT_EQ(step, 46);
+      EXPECT_EQ(d.label, 3);
     }
   }
   EXPECT_EQ(prompts, 1);

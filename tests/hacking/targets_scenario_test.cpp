@@ -42,9 +42,20 @@ const Win kWins[] = {
      "30$ переведены на ваш счет, пора сматываться"},
 };
 
-void PrintTo(const Win& row, std::ostream* os) {
-  *os << row.name;
+// Rows of the tables below print and name their cases by their name.
+template <typename Row>
+requires requires(const Row& r) {
+  std::string_view(r.name);
 }
+std::ostream& operator<<(std::ostream& os, const Row& row) {
+  return os << row.name;
+}
+struct RowName {
+  template <typename Row>
+  std::string operator()(const ::testing::TestParamInfo<Row>& info) const {
+    return info.param.name;
+  }
+};
 
 ui::Label& screenLine(game::AttackWindow& w, int label) {
   ui::Label* labels[] = {&w.Label1, &w.Label2, &w.Label3, &w.Label4, &w.Label5,
@@ -90,8 +101,7 @@ TEST_P(TargetWon, PaysAndEndsTheScript) {
   EXPECT_EQ(a.state().*row.task, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryTarget, TargetWon, ::testing::ValuesIn(kWins),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryTarget, TargetWon, ::testing::ValuesIn(kWins), RowName());
 
 struct Catch {
   const char* name;
@@ -114,10 +124,6 @@ const Catch kCatches[] = {
     {"AnotherBank", &GameState::Pro5_State, 7, 20, 0, -5,
      "Опс! Злой и страшный сетевой вирус погрыз", "программы на вашем винчестере ! :)", 0},
 };
-
-void PrintTo(const Catch& row, std::ostream* os) {
-  *os << row.name;
-}
 
 class TargetCaught : public ::testing::TestWithParam<Catch> {};
 
@@ -159,7 +165,7 @@ TEST_P(TargetCaught, WhenTheCountdownRunsOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGuardedTarget, TargetCaught, ::testing::ValuesIn(kCatches),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         RowName());
 
 }  // namespace
 
@@ -187,10 +193,6 @@ struct LastTick {
   const char* line7;
 };
 
-void PrintTo(const LastTick& row, std::ostream* os) {
-  *os << row.name;
-}
-
 class CountdownLastTick : public ::testing::TestWithParam<LastTick> {};
 
 TEST_P(CountdownLastTick, ACorrectProgramStillWins) {
@@ -214,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Banks, CountdownLastTick,
                                                     "Запущена программа маскировки...Ok"},
                                            LastTick{"AnotherBank", &GameState::Pro5_State, 20, 7,
                                                     "Запущен антивирус...Вирус уничтожен!"}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         RowName());
 
 TEST(Countdown, DotsShrinkEveryOtherTickAndClickEveryTick) {
   AttackScenario a;
@@ -397,10 +399,6 @@ struct Gnawing {
   const char* softReadout;
 };
 
-void PrintTo(const Gnawing& row, std::ostream* os) {
-  *os << row.name;
-}
-
 class NetworkVirus : public ::testing::TestWithParam<Gnawing> {};
 
 TEST_P(NetworkVirus, EatsTheOldestSystemAndSomeSoftware) {
@@ -434,6 +432,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Gnawing{"FiveStaysFive", "Windows 3.11", 5, "Пока нет", 5, "5Mb"},
                       Gnawing{"NothingReadsNone", "Windows 3.11", 0, "Пока нет", 0, "Пока нет"},
                       Gnawing{"Windows95Survives", "Windows 95", 17, "Windows 95", 10, "10Mb"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    RowName());
 
 }  // namespace

@@ -57,6 +57,21 @@ struct RowName {
   }
 };
 
+// A connected player of `status` with the first `programs` of the catalogue, `money`, 100
+// points and a coolness of 40, at the target `task`.
+void atTarget(AttackScenario& a, int GameState::*task, const char* status = "Сисадмин",
+              int programs = 7, int money = 100) {
+  a.givePrograms(programs);
+  a.set([&](GameState& g) {
+    g.Status = status;
+    g.Money = money;
+    g.Bonus = 100;
+    g.Hack_Cool = 40;
+    g.*task = 1;
+  });
+  a.openAndConnect();
+}
+
 ui::Label& screenLine(game::AttackWindow& w, int label) {
   ui::Label* labels[] = {&w.Label1, &w.Label2, &w.Label3, &w.Label4, &w.Label5,
                          &w.Label6, &w.Label7, &w.Label8, &w.Label9};
@@ -68,15 +83,7 @@ class TargetWon : public ::testing::TestWithParam<Win> {};
 TEST_P(TargetWon, PaysAndEndsTheScript) {
   const Win& row = GetParam();
   AttackScenario a;
-  a.givePrograms(row.programs);
-  a.set([&](GameState& g) {
-    g.Status = "Сисадмин";
-    g.Money = 100;
-    g.Bonus = 100;
-    g.Hack_Cool = 40;
-    g.*row.task = 1;
-  });
-  a.openAndConnect();
+  atTarget(a, row.task, "Сисадмин", row.programs);
   a.play(row.moves);
 
   auto& w = a.window();
@@ -130,14 +137,7 @@ class TargetCaught : public ::testing::TestWithParam<Catch> {};
 TEST_P(TargetCaught, WhenTheCountdownRunsOut) {
   const Catch& row = GetParam();
   AttackScenario a;
-  a.givePrograms(row.programs);
-  a.set([&](GameState& g) {
-    g.Status = "Сисадмин";
-    g.Money = 20;
-    g.Hack_Cool = 40;
-    g.*row.task = 1;
-  });
-  a.openAndConnect();
+  atTarget(a, row.task, "Сисадмин", row.programs, 20);
   a.play("1");  // the countdown's first tick comes with the broken password
   EXPECT_EQ(a.state().Attack_Ticks, 1);
   a.tick(row.limit - 1);
@@ -166,24 +166,6 @@ TEST_P(TargetCaught, WhenTheCountdownRunsOut) {
 
 INSTANTIATE_TEST_SUITE_P(EveryGuardedTarget, TargetCaught, ::testing::ValuesIn(kCatches),
                          RowName());
-
-}  // namespace
-
-namespace {
-
-// A player with every program, at a target of choice.
-AttackScenario& atTarget(AttackScenario& a, int GameState::*task, const char* status = "Сисадмин") {
-  a.givePrograms(7);
-  a.set([&](GameState& g) {
-    g.Status = status;
-    g.Money = 100;
-    g.Bonus = 100;
-    g.Hack_Cool = 40;
-    g.*task = 1;
-  });
-  a.openAndConnect();
-  return a;
-}
 
 struct LastTick {
   const char* name;
@@ -368,9 +350,7 @@ TEST(Rewards, TheAntivirusArchiveMakesAProfessional) {
 
 TEST(Rewards, TheFirmGivesTheMaskingProgram) {
   AttackScenario a;
-  a.givePrograms(2);
-  a.set([](GameState& g) { g.Task1_State = 1; });
-  a.openAndConnect();
+  atTarget(a, &GameState::Task1_State, "Юзер", 2);
   a.play("1 2");
   EXPECT_TRUE(a.state().Has_Mask);
   a.leave();

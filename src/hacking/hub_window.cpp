@@ -16,7 +16,9 @@ namespace hub = hacking::hub;
 namespace {
 
 using ui::colors::BtnFace;
-constexpr ui::Font kMessage = ui::fonts::kBold8.ofSize(15).in(ui::colors::Navy);
+// The era drew the message line at 15 pixels; our sans runs wider than its bitmap font, and
+// the longest message fills the line at 14.
+constexpr ui::Font kMessage = ui::fonts::kBold11.in(ui::colors::Navy);
 constexpr ui::Font kMenu = ui::fonts::kBold8;
 constexpr ui::Font kTitle = ui::fonts::kBold8.in(ui::colors::Maroon);
 constexpr ui::Font kValue = ui::fonts::kBold8.in(ui::colors::Navy);

@@ -19,7 +19,7 @@ struct DialMoment {
 constexpr DialMoment kDialTimeline[] = {
     {2, 10, false},  // "ATDT"
     {20, 1, false},  // "Соединение с Интернетом..."
-    {27, 1, true},   //
+    {27, 1, true},   // "...OK"
     {36, 2, false},  // the target's address
     {46, 3, false},  // "Введите пароль:", the prompt
 };
@@ -31,10 +31,6 @@ constexpr std::string_view kDots = "...................";  // 19, the longest ro
 
 }  // namespace
 
-bool targetActive(const core::GameState& state) {
-  return std::ranges::any_of(targets(), [&](const HackTarget& t) { return state.*t.state == 1; });
-}
-
 void open(core::GameState& state) {
   state.Attack_Ticks = 0;
   state.Dial_Step = 0;
@@ -42,7 +38,7 @@ void open(core::GameState& state) {
   state.Key1_Pressed = state.Key2_Pressed = state.Key3_Pressed = false;
   state.Program_Count = ownedCount(state);
   state.Program_Index = state.Has_Cracker ? 1 : 0;
-  state.Attack_Stage = targetActive(state) ? kPassword : kIdle;
+  state.Attack_Stage = activeTarget(state) ? kPassword : kIdle;
 }
 
 DialStep dialStep(core::GameState& state) {

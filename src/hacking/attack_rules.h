@@ -15,9 +15,6 @@ inline constexpr int kIdle = 0;      // nothing running: no active target, or th
 inline constexpr int kPassword = 1;  // connected; the password wants program 1
 inline constexpr int kCaught = 5;
 
-// Any target active: state 1 in a beginner or professional task.
-bool targetActive(const core::GameState& state);
-
 // One attack from its start: counters and flags cleared, the browser on program 1 when the
 // player has it, and the password stage when a target waits.
 void open(core::GameState& state);

@@ -8,6 +8,7 @@
 #include "events/info_box.h"
 #include "events/memo_window.h"
 #include "events/virus_window.h"
+#include "hacking/attack_window.h"
 #include "hacking/hub_window.h"
 #include "main/budget_dialog.h"
 #include "main/main_window.h"
@@ -34,7 +35,6 @@ struct PlainWindow : ui::Form {
 
 // Narrower than its arcade field, which lies outside the visible part.
 constexpr ui::Design kForm5[] = {{"Form5", 0, 0, 308, 151, "Развлечения"}};
-constexpr ui::Design kForm11[] = {{"Form11", 0, 0, 342, 287, "Хакерская атака"}};
 constexpr ui::Design kForm16[] = {{"Form16", 0, 0, 200, 100, "Save/Load game"}};
 
 }  // namespace
@@ -50,7 +50,7 @@ struct Game::Windows {
   BudgetDialog form8;
   VirusWindow form9;
   HubWindow form10;
-  PlainWindow form11;
+  AttackWindow form11;
   MemoWindow form12;
   MemoWindow form13;
   InfoBox form14;
@@ -70,7 +70,7 @@ struct Game::Windows {
         form8(app, state, main),
         form9(app, state, random, main),
         form10(app, state, random, audio, main),
-        form11(app, kForm11),
+        form11(app, state, audio, main, form4),
         form12(app, kForm12, shortNoteLines()),
         form13(app, kForm13, gameDescriptionLines()),
         form14(app, state),
@@ -93,8 +93,7 @@ Game::Game(ui::Application& app, audio::Audio& audio, core::Random& random)
   hooks.openSoftware = [this] { windows_->form4.showModal(); };
   hooks.openHacking = [this] { windows_->form10.showModal(); };
   windows_->form10.openAttack = [this] { windows_->form11.showModal(); };
-  // Until the attack window is built its stand-in opens and closes again at once.
-  windows_->form11.onActivate = [this] { windows_->form11.close(); };
+  windows_->form11.hubReadoutsChanged = [this] { windows_->form10.showReadouts(); };
   hooks.openBBS = [this] { windows_->form7.showModal(); };
   hooks.showVirusAttack = [this] { windows_->form9.showModal(); };
   windows_->form9.bbsDestroyed = [this] { windows_->form7.showNoOwnBbs(); };

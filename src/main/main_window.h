@@ -87,6 +87,10 @@ class MainWindow : public ui::Form {
   void resumeClock();
   // Caption after a promotion: rank, a space and the name.
   void showStatusCaption();
+  // A promotion outside the clock: the promotion dialog, then the caption with the new rank.
+  void showPromotion();
+  // The hacker's own antivirus: "Хакерский" in its read-out, which stands further left.
+  void showHackerAntivirus();
   bool inPlay() const { return !Panel1.visible(); }
   bool gameOver() const { return Panel19.visible(); }
 

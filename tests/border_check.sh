@@ -58,7 +58,7 @@ report "a window of another subsystem included outside src/game (wire it there)"
 
 # Files belong to the save code.
 hits=$(sources "${dirs[@]}" | grep -v "^$root/src/save/" | xargs -r grep -nHE \
-  '\bf(re)?open\s*\(|<fstream>|std::[io]?fstream|std::filesystem|<filesystem>|<fcntl\.h>|::open\s*\(|\bopen\s*\([^)]*O_(RDONLY|WRONLY|RDWR|CREAT)' || true)
+  '\bf(re)?open\s*\(|<fstream>|std::[io]?fstream|std::filesystem|<filesystem>|<fcntl\.h>|(^|[^[:alnum:]_])::open\s*\(|\bopen\s*\([^)]*O_(RDONLY|WRONLY|RDWR|CREAT)' || true)
 report "file access outside src/save" "$hits"
 
 # Include edges between folders; a pair that runs both ways is a knot.

@@ -70,7 +70,7 @@ struct Game::Windows {
         form8(app, state, main),
         form9(app, state, random, main),
         form10(app, state, random, audio, main),
-        form11(app, state, audio, main, form4),
+        form11(app, state, audio, main),
         form12(app, kForm12, shortNoteLines()),
         form13(app, kForm13, gameDescriptionLines()),
         form14(app, state),
@@ -94,6 +94,7 @@ Game::Game(ui::Application& app, audio::Audio& audio, core::Random& random)
   hooks.openHacking = [this] { windows_->form10.showModal(); };
   windows_->form10.openAttack = [this] { windows_->form11.showModal(); };
   windows_->form11.hubReadoutsChanged = [this] { windows_->form10.showReadouts(); };
+  windows_->form11.systemWiped = [this] { windows_->form4.installButton(1).setEnabled(true); };
   hooks.openBBS = [this] { windows_->form7.showModal(); };
   hooks.showVirusAttack = [this] { windows_->form9.showModal(); };
   windows_->form9.bbsDestroyed = [this] { windows_->form7.showNoOwnBbs(); };

@@ -1,6 +1,5 @@
 #include "hacking/attack_window.h"
 
-#include "computer/software_window.h"
 #include "hacking/attack_rules.h"
 #include "hacking/programs.h"
 #include "main/main_window.h"
@@ -50,8 +49,8 @@ constexpr ui::Rect kDownloadKey{8, 120, 120, 20};
 }  // namespace
 
 AttackWindow::AttackWindow(ui::Application& app, core::GameState& state, audio::Audio& audio,
-                           MainWindow& main, SoftwareWindow& software)
-    : ui::Form(app, "Form11"), state_(state), audio_(audio), main_(main), software_(software) {
+                           MainWindow& main)
+    : ui::Form(app, "Form11"), state_(state), audio_(audio), main_(main) {
   setUpDialog(342, 287);
   setBorderIcons(ui::kNoBorderIcons);
   design(kForm11);
@@ -158,7 +157,7 @@ void AttackWindow::showTick(const hacking::ScriptTick& tick) {
   if (tick.moneyChanged) main_.show(Readout::Money);
   if (tick.hackerAntivirus) main_.showHackerAntivirus();
   if (tick.systemWiped) {
-    software_.installButton(1).setEnabled(true);
+    if (systemWiped) systemWiped();
     main_.show(Readout::System);
   }
   if (tick.softChanged) main_.show(Readout::Soft);

@@ -15,12 +15,10 @@
 namespace game {
 
 class MainWindow;
-class SoftwareWindow;
 
 class AttackWindow : public ui::Form {
  public:
-  AttackWindow(ui::Application& app, core::GameState& state, audio::Audio& audio, MainWindow& main,
-               SoftwareWindow& software);
+  AttackWindow(ui::Application& app, core::GameState& state, audio::Audio& audio, MainWindow& main);
 
   // Prepares one attack; every opening runs it.
   void Init_Form11();
@@ -28,6 +26,8 @@ class AttackWindow : public ui::Form {
   // The hub's coolness and standing read-outs stay on screen under this window; the game
   // points this at the hub so that they follow every change.
   std::function<void()> hubReadoutsChanged;
+  // A virus wiped the installed system: the software window offers it for installing again.
+  std::function<void()> systemWiped;
 
   // The screen: the modem's lines, the password prompt and the script's lines.
   ui::Panel Panel1{*this, "Panel1"};
@@ -76,7 +76,6 @@ class AttackWindow : public ui::Form {
   core::GameState& state_;
   audio::Audio& audio_;
   MainWindow& main_;
-  SoftwareWindow& software_;
   hacking::Download download_;
   bool leaving_ = false;
 };

@@ -191,8 +191,14 @@ bool Application::menuCommand(MenuItem& item) {
   return true;
 }
 
+bool Application::acceptsClose(const Form& form) const {
+  return &form == inputForm() && form.closesOnRequest();
+}
+
+// A window without a close box is left through its own buttons, whose rules (the clock
+// restarted, a scan finished) a close by the window system would skip.
 bool Application::closeCommand(Form& form) {
-  if (&form != inputForm()) return false;
+  if (!acceptsClose(form)) return false;
   form.close();
   return true;
 }

@@ -167,6 +167,7 @@ void MainWindow::buildStartScreen() {
 
 void MainWindow::buildPlayScreen() {
   Panel3.setBounds({0, 0, clientWidth(), 2});
+  Panel3.setAlign(ui::Align::Top);  // the thin line follows the window's width
 
   Panel4.setBounds({6, 14, 203, 83});
   Panel4.setBevelOuter(ui::Bevel::Lowered);

@@ -104,23 +104,9 @@ bool Application::acceptsInput(const Control& c) const {
   return target && c.form() == target && c.reachable();
 }
 
-namespace {
-bool focusable(const Control& c) {
-  switch (c.kind()) {
-    case Control::Kind::Button:
-    case Control::Kind::Edit:
-    case Control::Kind::Memo:
-    case Control::Kind::ListBox:
-      return true;
-    default:
-      return false;
-  }
-}
-}  // namespace
-
 bool Application::click(Control& c) {
   if (!acceptsInput(c)) return false;
-  if (focusable(c)) c.form()->setFocus(c);
+  if (c.focusable()) c.form()->setFocus(c);
   if (c.onClick) c.onClick();
   return true;
 }

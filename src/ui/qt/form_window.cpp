@@ -593,23 +593,8 @@ void FormWindow::stepAnimations() {
 // --- Mouse --------------------------------------------------------------------------------
 
 Control* FormWindow::controlAt(QPoint p) const {
-  Control* node = &form_;
-  if (!QRect(0, 0, form_.clientWidth(), form_.clientHeight()).contains(p)) return node;
-  Point local{p.x(), p.y()};
-  for (;;) {
-    Control* next = nullptr;
-    const auto& kids = node->children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-      if ((*it)->visible() && (*it)->bounds().contains(local)) {
-        next = *it;
-        break;
-      }
-    }
-    if (!next) return node;
-    local.x -= next->left();
-    local.y -= next->top();
-    node = next;
-  }
+  if (!QRect(0, 0, form_.clientWidth(), form_.clientHeight()).contains(p)) return &form_;
+  return form_.controlAt({p.x(), p.y()});
 }
 
 void FormWindow::setPressed(Control* c, bool look) {

@@ -49,7 +49,9 @@ TEST_F(PaintTest, WindowClientAreaIsTheFormsClientSize) {
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Окно"));
   EXPECT_EQ(host.canvas(form).size(), QSize(200, 120));
-  EXPECT_EQ(window.size(), QSize(200, 120));
+  // The era's frame is the window's own: 3-pixel borders and a 19-pixel caption.
+  EXPECT_EQ(window.size(), QSize(200 + 2 * 3, 120 + 2 * 3 + 19));
+  EXPECT_EQ(host.canvas(form).pos(), QPoint(3, 3 + 19));
   // A single border is not resizable.
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
 
@@ -73,12 +75,15 @@ TEST_F(PaintTest, MenuBarSitsAboveAClientAreaOfTheFormsSize) {
   QMenuBar* bar = host.menuBar(form);
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(host.canvas(form).size(), QSize(300, 200));
-  EXPECT_EQ(host.canvas(form).y(), bar->height());
-  EXPECT_EQ(window.height(), bar->height() + 200);
-  // Sizeable: the player may resize it, and the extra area shows the background.
+  EXPECT_EQ(bar->geometry(), QRect(3, 3 + 19, 300, bar->height()));
+  EXPECT_EQ(host.canvas(form).y(), bar->geometry().bottom() + 1);
+  EXPECT_EQ(window.height(), 3 + 19 + bar->height() + 200 + 3);
+  // Sizeable: the player may resize it, and the form's client area follows.
   EXPECT_NE(window.minimumSize(), window.maximumSize());
-  window.resize(340, bar->height() + 230);
+  window.resize(340 + 6, 3 + 19 + bar->height() + 230 + 3);
   EXPECT_EQ(host.canvas(form).size(), QSize(340, 230));
+  EXPECT_EQ(form.clientWidth(), 340);
+  EXPECT_EQ(form.clientHeight(), 230);
   QImage img = canvasImage(host, form);
   EXPECT_EQ(img.pixel(330, 220), kFace);
 }

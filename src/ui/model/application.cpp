@@ -199,4 +199,8 @@ void Application::editTextChanged(Control& edit, std::string_view text) {
   edit.setCaption(text);
 }
 
+void Application::windowResized(Form& form, int clientWidth, int clientHeight) {
+  if (form.borderStyle() == BorderStyle::Sizeable) form.setClientSize(clientWidth, clientHeight);
+}
+
 }  // namespace ui

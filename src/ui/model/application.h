@@ -67,6 +67,8 @@ class Application {
   bool focus(Control& c);
   // Text typed into an edit field by the host's own widget.
   void editTextChanged(Control& edit, std::string_view text);
+  // The player has resized a window of a sizeable border: its client area takes the new size.
+  void windowResized(Form& form, int clientWidth, int clientHeight);
 
   // Hooks for the model itself.
   void registerForm(Form& form);

@@ -322,8 +322,16 @@ void FormWindow::changeEvent(QEvent* e) {
 void FormWindow::paintEvent(QPaintEvent*) {
   // The menu bar paints only its items: the face grey under it comes from here.
   QPainter p(this);
-  const FrameLook look{isActiveWindow(), framePressedLook_ ? framePressed_ : CaptionButton::None};
+  const FrameLook look{isActiveWindow() || pictureLook_,
+                       framePressedLook_ ? framePressed_ : CaptionButton::None};
   paintFrame(p, form_, size(), look, host_.fonts(), host_.pictures(), devicePixelRatioF());
+}
+
+QImage FormWindow::picture(bool withFrame) {
+  pictureLook_ = true;
+  QImage image = grab(withFrame ? rect() : inside()).toImage();
+  pictureLook_ = false;
+  return image;
 }
 
 CaptionButton FormWindow::captionButtonAt(QPoint p, bool enabledOnly) const {

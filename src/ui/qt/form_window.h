@@ -3,6 +3,7 @@
 // and Memo fields are real text widgets placed on the canvas.
 #pragma once
 
+#include <QImage>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -68,6 +69,8 @@ class FormWindow : public QWidget {
   void syncAll();
   // The frame an animation shows now.
   int animationFrame(const Animation& a) const;
+  // What the window shows, with or without its frame; the frame as the window in front has it.
+  QImage picture(bool withFrame);
   // The menu bar and client area, inside the window's frame.
   QRect inside() const { return frameInside(size()); }
   // The caption buttons the window shows now, right to left.
@@ -149,6 +152,7 @@ class FormWindow : public QWidget {
   QTimer animationTimer_;
   CaptionButton framePressed_ = CaptionButton::None;
   bool framePressedLook_ = false;
+  bool pictureLook_ = false;
   Control* lastFocused_ = nullptr;
   Control* pressed_ = nullptr;
   bool pressedLook_ = false;

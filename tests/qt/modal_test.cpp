@@ -128,6 +128,38 @@ TEST_F(ModalTest, ClosingADialogByItsCloseBoxEndsItsModalShowing) {
   EXPECT_TRUE(returned);
 }
 
+// The window system's close request on a dialog without a close box is refused, as on the
+// virtual host: the dialog stays up and its own button is the way out.
+TEST_F(ModalTest, ADialogWithoutACloseBoxRefusesTheCloseRequest) {
+  dialog.setBorderIcons(ui::kNoBorderIcons);
+  ui::Button leave(dialog, "Button1");
+  leave.setBounds({10, 10, 75, 25});
+  leave.onClick = [&] { dialog.close(); };
+  int closes = 0;
+  dialog.onClose = [&] { ++closes; };
+  ui::Timer opener(main, "Timer1", 10, false);
+  bool stayed = false, returned = false;
+  opener.onTimer = [&] {
+    opener.stop();
+    dialog.showModal();
+    returned = true;
+    app.terminate();
+  };
+  dialog.onShow = [&] {
+    QTimer::singleShot(0, &host.canvas(main), [&] {
+      host.window(dialog).close();  // Alt+F4, or a close box the window manager drew
+      stayed = host.window(dialog).isVisible() && dialog.modal() && closes == 0;
+      qttest::click(host.canvas(dialog), QPoint(20, 20));
+    });
+  };
+  app.start();
+  opener.start();
+  host.exec();
+  EXPECT_TRUE(stayed);
+  EXPECT_TRUE(returned);
+  EXPECT_EQ(closes, 1) << "closed once, by its button";
+}
+
 TEST_F(ModalTest, StoppedTimersStayQuietAndRestartedOnesFireAgain) {
   ui::Timer t(main, "Timer1", 10, true);
   int fires = 0;

@@ -61,6 +61,41 @@ TEST_F(PaintTest, WindowClientAreaIsTheFormsClientSize) {
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Другое"));
 }
 
+// The frame the window draws itself: raised edges, a navy caption with the title, and only
+// the caption buttons the form asks for.
+TEST_F(PaintTest, TheWindowWearsTheErasFrameWithItsOwnCaptionButtons) {
+  ui::Form form(app, "Form1");
+  form.setCaption("Окно");
+  form.setUpDialog(200, 120);
+  app.start();
+  QImage img = host.grab(form, true).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(img.size(), QSize(206, 145));
+  EXPECT_EQ(img.pixel(0, 0), kFace);
+  EXPECT_EQ(img.pixel(205, 144), kBlack);
+  EXPECT_EQ(img.pixel(1, 1), kWhite);
+  EXPECT_EQ(img.pixel(120, 4), rgb(0, 0, 0x80)) << "the caption bar";
+  EXPECT_GT(pixelsUnlike(img, QRect(6, 4, 40, 16), rgb(0, 0, 0x80)), 10) << "the title";
+  // A dialog border keeps only the close box, at the right of the caption.
+  ASSERT_EQ(host.window(form).captionButtons().size(), 1u);
+  const QRect close = host.window(form).captionButtons().front().rect;
+  EXPECT_EQ(close, QRect(186, 5, 16, 14));
+  EXPECT_GT(pixelsUnlike(img, close.adjusted(2, 2, -2, -2), kFace), 8) << "its cross";
+  EXPECT_EQ(img.pixel(160, 10), rgb(0, 0, 0x80)) << "no other button";
+
+  form.setBorderIcons(ui::kNoBorderIcons);
+  EXPECT_TRUE(host.window(form).captionButtons().empty());
+  img = host.grab(form, true).convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(pixelsUnlike(img, close, rgb(0, 0, 0x80)), 0);
+
+  // A caption too long for the bar ends in "..."; the window system gets it whole up to 80.
+  std::string name(200, 'x');
+  form.setCaption("Байтолов " + name);
+  EXPECT_EQ(host.window(form).windowTitle().size(), 80);
+  EXPECT_TRUE(host.window(form).windowTitle().endsWith(QStringLiteral("...")));
+  form.setCaption("Байтолов Вася");
+  EXPECT_EQ(host.window(form).windowTitle(), QStringLiteral("Байтолов Вася"));
+}
+
 TEST_F(PaintTest, MenuBarSitsAboveAClientAreaOfTheFormsSize) {
   ui::Form form(app, "Form1");
   ui::MenuItem root("MainMenu1"), file("N1", "&Файл"), quit("N2", "&Выход");

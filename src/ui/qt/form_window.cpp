@@ -151,7 +151,8 @@ FormWindow::FormWindow(QtHost& host, Form& form, QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose, false);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
-  setMouseTracking(true);  // the sizing cursor on the border
+  setMouseTracking(true);               // the sizing cursor on the border
+  canvas_->setCursor(Qt::ArrowCursor);  // not the border's, which it would otherwise inherit
   installEventFilter(this);
   animationTimer_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&animationTimer_, &QTimer::timeout, this, [this] { stepAnimations(); });
@@ -449,6 +450,7 @@ void FormWindow::rebuildMenuBar() {
   builtMenu_ = form_.mainMenu();
   if (builtMenu_) {
     menuBar_ = new QMenuBar(this);
+    menuBar_->setCursor(Qt::ArrowCursor);
     addMenuItems(menuBar_, *builtMenu_);
     menuBar_->show();
   }

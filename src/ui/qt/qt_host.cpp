@@ -151,17 +151,17 @@ QAction* QtHost::menuAction(const MenuItem& item) const {
   return nullptr;
 }
 
-QImage QtHost::grab(Form& form) {
+QImage QtHost::grab(Form& form, bool withFrame) {
   FormWindow& w = window(form);
   w.syncAll();
-  if (w.isVisible()) return w.grab().toImage();
+  if (w.isVisible()) return w.picture(withFrame);
   // A window never shown has not laid out its text fields yet: show it where no one sees it.
   const Qt::WindowModality modality = w.windowModality();
   w.setWindowModality(Qt::NonModal);
   w.setAttribute(Qt::WA_DontShowOnScreen, true);
   w.show();
   QCoreApplication::sendPostedEvents();
-  QImage image = w.grab().toImage();
+  QImage image = w.picture(withFrame);
   w.hide();
   w.setAttribute(Qt::WA_DontShowOnScreen, false);
   w.setWindowModality(modality);

@@ -58,8 +58,9 @@ class QtHost : public ui::Host {
   QMenuBar* menuBar(Form& form);
   QWidget* textWidget(const Control& c) const;
   QAction* menuAction(const MenuItem& item) const;
-  // The window as it stands: menu bar and client area, at the device pixel ratio in force.
-  QImage grab(Form& form);
+  // The window as it stands: menu bar and client area, or with its frame and caption, at the
+  // device pixel ratio in force.
+  QImage grab(Form& form, bool withFrame = false);
 
   Fonts& fonts() { return fonts_; }
   Pictures& pictures() { return pictures_; }

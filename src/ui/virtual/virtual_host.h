@@ -107,7 +107,7 @@ class VirtualHost : public Host {
   void pump(Form* modal);
   bool loopDone(Form* modal) const;
   Scheduled* nextDue();
-  bool deliver(const std::function<bool()>& accepted, const std::function<void()>& action);
+  bool deliver(std::function<bool()> accepted, std::function<void()> action);
 
   Application* app_ = nullptr;
   std::int64_t now_ = 0;

@@ -7,6 +7,7 @@
 #include "events/about_box.h"
 #include "events/info_box.h"
 #include "events/memo_window.h"
+#include "leisure/leisure_window.h"
 #include "main/budget_dialog.h"
 #include "main/main_window.h"
 #include "main/promotion_dialog.h"
@@ -36,7 +37,7 @@ struct Game::Windows {
   AboutBox form2;
   ShopWindow form3;
   SoftwareWindow form4;
-  PlainWindow form5;
+  LeisureWindow form5;
   JobsWindow form6;
   PlainWindow form7;
   BudgetDialog form8;
@@ -56,7 +57,7 @@ struct Game::Windows {
       : form2(app),
         form3(app, state, main),
         form4(app, state, random, main),
-        form5(app, "Form5", "Развлечения", 366, 151),
+        form5(app, state, random, audio, main),
         form6(app, state, main),
         form7(app, "Form7", "Работа с BBS", 288, 136),
         form8(app, state, main),
@@ -70,7 +71,6 @@ struct Game::Windows {
         form16(app, "Form16", "Save/Load game", 200, 100),
         form17(app, state, audio, main),
         form18(app) {
-    form5.setOuterWidth(314);  // the arcade field lies outside the visible part
     form7.setOuterSize(294, 161);
     form10.setOuterSize(323, 209);
   }
@@ -87,6 +87,7 @@ Game::Game(ui::Application& app, audio::Audio& audio, core::Random& random)
   hooks.softwareWindowShown = [this] { return windows_->form4.visible(); };
   hooks.scanPanelShown = [this] { return windows_->form4.scanPanelShown(); };
   hooks.openSoftware = [this] { windows_->form4.showModal(); };
+  hooks.openLeisure = [this] { windows_->form5.showModal(); };
   hooks.showShortNote = [this] { windows_->form12.showModal(); };
   hooks.showDescription = [this] { windows_->form13.showModal(); };
   hooks.showInfoBox = [this] { windows_->form14.showModal(); };

@@ -53,6 +53,9 @@ LeisureWindow::LeisureWindow(ui::Application& app, core::GameState& state, core:
   Timer2.onTimer = [this] { Timer2Timer(); };
   onActivate = [this] { FormActivate(); };
   onClose = [this] { FormClose(); };
+  // The window system's close request is refused: "Вернуться" is the one way out, and it is
+  // disabled while a game runs.
+  onCloseQuery = [this] { return leaving_; };
   centre();
   FormCreate();
 }
@@ -86,6 +89,7 @@ void LeisureWindow::say(int left, std::string_view line1, std::string_view line2
 }
 
 void LeisureWindow::pastime(const leisure::Pastime& p) {
+  if (playing()) return;  // covered by the field: only a key could reach the button
   const auto spent = leisure::spend(state_, random_, p);
   if (!spent) return;  // too little money: nothing at all happens
   main_.show(Readout::Money);
@@ -94,7 +98,9 @@ void LeisureWindow::pastime(const leisure::Pastime& p) {
 
 void LeisureWindow::Button4Click() {
   say(27, "Как вы хотите развлечься ?", "Выберите нужный пункт меню");
+  leaving_ = true;
   close();
+  leaving_ = false;
 }
 
 }  // namespace game

@@ -63,6 +63,7 @@ class LeisureWindow : public ui::Form {
   core::Random& random_;
   audio::Audio& audio_;
   MainWindow& main_;
+  bool leaving_ = false;  // "Вернуться" is closing the window
 };
 
 }  // namespace game

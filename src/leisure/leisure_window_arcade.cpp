@@ -24,6 +24,9 @@ void LeisureWindow::showField(const arcade::Field& f) {
 }
 
 void LeisureWindow::Button3Click() {
+  // Under the field the button can still have the keyboard focus; Enter must not start the
+  // running game over and take its price again.
+  if (playing()) return;
   arcade::Field f = field();
   if (!arcade::start(state_, f, random_)) return;  // too little money: nothing happens
   Button4.setEnabled(false);

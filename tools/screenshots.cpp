@@ -3,7 +3,8 @@
 //   tylvaren_screenshots DIR [--scale N]
 //
 // Writes DIR/<form>.png for every form; the main window three times: Form1_start (a fresh
-// game), Form1_play (after the name entry and the start guide) and Form1_gameover. The game is
+// game), Form1_play (after the name entry and the start guide) and Form1_gameover; the
+// entertainment window also after a visit, mid-arcade-game and after a won game. The game is
 // driven through the model as a player would drive it. --scale renders at that device pixel
 // ratio. Each picture wears the era's window frame and caption, as the player sees it.
 #include <QApplication>
@@ -208,6 +209,27 @@ int main(int argc, char** argv) {
         }
         (void)software;
       }
+      // The entertainment window after a visit, and in the middle of an arcade game; the game
+      // is then let win at its next tick so that the window can be left.
+      QTimer::singleShot(100, &context, [&] {
+        auto* visit = find("Form5", "Button1");
+        auto* arcade = find("Form5", "Button3");
+        if (visit && app.click(*visit)) save("Form5", QStringLiteral("Form5_pastime"));
+        if (!arcade || !app.click(*arcade)) {
+          std::fprintf(stderr, "screenshots: the arcade did not start\n");
+          ++failures;
+        }
+        QTimer::singleShot(2000, &context, [&] {
+          save("Form5", QStringLiteral("Form5_arcade"));
+          game.state().Paddle_Width = 0;
+          QTimer::singleShot(200, &context, [&] {
+            save("Form5", QStringLiteral("Form5_won"));
+            if (ui::Control* back = find("Form5", "Button4")) app.click(*back);
+          });
+        });
+      });
+      game.state().Money = 200;
+      app.click(game.mainWindow().Panel14);  // modal until "Вернуться"
       // The last hour of a month: the next tick shows the month's budget.
       game.state().Work = "Дворник";
       game.state().Money = 290;

@@ -8,8 +8,6 @@
 // A perfect player moves the real mouse cursor (QCursor::setPos) just before every tick so
 // that the paddle stays under the ball. The program fails unless the game runs all 713 ticks
 // to the win.
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
@@ -29,19 +27,13 @@
 #include "leisure/arcade_aim.h"
 #include "leisure/leisure_window.h"
 #include "main/main_window.h"
+#include "process_cpu.h"
 #include "ui/model/application.h"
 #include "ui/qt/qt_host.h"
 
 namespace {
 
 constexpr int kWonTicks = 713;
-
-double cpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
 
 // Nearest-rank percentile of sorted values.
 double percentile(const std::vector<double>& sorted, double p) {
@@ -120,7 +112,8 @@ int main(int argc, char** argv) {
     const int ticks = static_cast<int>(tickAt.size());
     std::vector<double> late;
     for (int k = 1; k < ticks; ++k) {
-      const qint64 due = scheduleStart + static_cast<qint64>(k) * leisure::arcade::kTickMs * 1000000;
+      const qint64 due =
+          scheduleStart + static_cast<qint64>(k) * leisure::arcade::kTickMs * 1000000;
       late.push_back(static_cast<double>(tickAt[static_cast<std::size_t>(k)] - due) / 1e6);
     }
     std::sort(late.begin(), late.end());

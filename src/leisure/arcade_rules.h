@@ -30,8 +30,8 @@ inline constexpr int kRightLimit = 200;  // the paddle's right edge stops here .
 inline constexpr int kLeftLimit = 2;     // ... and its left edge here
 inline constexpr int kRightWall = 185;   // the ball turns when its left passes these
 inline constexpr int kLeftWall = 4;
-inline constexpr int kFloor = 84;        // a falling ball whose top passes this is lost
-inline constexpr int kCatchTop = 72;     // the paddle catches a falling ball whose top passes this
+inline constexpr int kFloor = 84;     // a falling ball whose top passes this is lost
+inline constexpr int kCatchTop = 72;  // the paddle catches a falling ball whose top passes this
 // The shrink cycle: every 31st tick the paddle loses 2 pixels (1 each side) and the ceiling
 // comes down a pixel; half-way through the cycle the ceiling comes down once more.
 inline constexpr int kCycle = 30;

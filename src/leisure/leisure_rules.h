@@ -20,25 +20,29 @@ struct Chance {
 
 struct Pastime {
   int price;
-  int left;                                // where both message lines move
-  std::array<std::string_view, 2> texts;   // the message lines once paid
-  Chance mood;                             // the mood steps up
-  Chance point;                            // drawn only after a mood success: one point
-  std::string_view unchanged;              // line 2 when the mood stays; empty: it keeps texts[1]
+  int left;                               // where both message lines move
+  std::array<std::string_view, 2> texts;  // the message lines once paid
+  Chance mood;                            // the mood steps up
+  Chance point;                           // drawn only after a mood success: one point
+  std::string_view unchanged;             // line 2 when the mood stays; empty: it keeps texts[1]
 };
 
-inline constexpr Pastime kVisit{5,
-                                8,
-                                {"Итак, вы сходили в гости и ваше", "настроение несколько улучшилось"},
-                                {7, 1},
-                                {10, 2},
-                                "настроение осталось прежним"};
-inline constexpr Pastime kSauna{20,
-                                24,
-                                {"Вы хорошо отдохнули в сауне", "Это вам подняло настроение !"},
-                                {4, 2},
-                                {7, 2},
-                                {}};
+inline constexpr Pastime kVisit{
+    .price = 5,
+    .left = 8,
+    .texts = {"Итак, вы сходили в гости и ваше", "настроение несколько улучшилось"},
+    .mood = {7, 1},
+    .point = {10, 2},
+    .unchanged = "настроение осталось прежним",
+};
+inline constexpr Pastime kSauna{
+    .price = 20,
+    .left = 24,
+    .texts = {"Вы хорошо отдохнули в сауне", "Это вам подняло настроение !"},
+    .mood = {4, 2},
+    .point = {7, 2},
+    .unchanged = {},
+};
 
 // A pastime takes two game hours, but only the hour of the day moves, and never past 22.
 inline constexpr int kPastimeHours = 2;

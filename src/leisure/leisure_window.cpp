@@ -29,8 +29,8 @@ constexpr ui::Design kForm5[] = {
     {"Image1", 220, 8, 81, 107, "", {}, {}, "pastime"},
     // The arcade field, parked beside the visible part until the first game.
     {"Panel1", 312, 8, 201, 105, ""},
-    {"Panel3", 3, 5, 196, 2, "", {}, Maroon},  // the ceiling
-    {"Panel2", 51, 87, 46, 15, "", {}, Navy},  // the paddle
+    {"Panel3", 3, 5, 196, 2, "", {}, Maroon},                      // the ceiling
+    {"Panel2", 51, 87, 46, 15, "", {}, Navy},                      // the paddle
     {"Label4", 92, 40, 12, 16, "O", kBold10.in(ui::colors::Red)},  // the ball
 };
 

@@ -119,8 +119,8 @@ TEST_F(ArcadeRules, BelowTheFloorLineTheBallIsLostEvenOverThePaddle) {
     int bounces, topAfter;
   };
   const Case cases[] = {
-      {82, 2, Outcome::Playing, 1, 82},  // top 84: still caught
-      {83, 2, Outcome::Lost, 0, 83},     // top 85: lost, and sent back up once
+      {82, 2, Outcome::Playing, 1, 82},   // top 84: still caught
+      {83, 2, Outcome::Lost, 0, 83},      // top 85: lost, and sent back up once
       {88, -2, Outcome::Playing, 0, 86},  // a rising ball is not lost
   };
   for (const Case& c : cases) {
@@ -168,8 +168,8 @@ TEST_F(ArcadeRules, ThePaddleFollowsTheCursorAndStopsAtBothWalls) {
   struct Case {
     int paddleLeft, travel, after;
   };
-  const Case cases[] = {{100, 7, 107}, {100, -7, 93}, {154, 10, 154},
-                        {150, 10, 154}, {2, -10, 2},  {5, -10, 2}};
+  const Case cases[] = {{100, 7, 107},  {100, -7, 93}, {154, 10, 154},
+                        {150, 10, 154}, {2, -10, 2},   {5, -10, 2}};
   for (const Case& c : cases) {
     place(100, 40, 2, 2, c.paddleLeft);
     s.Cursor_Pos = {1000, 500};
@@ -186,8 +186,8 @@ TEST(ArcadeFirstTick, JumpsByTheCursorsTravelSinceTheLastGame) {
   struct Case {
     int lastX, nowX, paddleBefore, paddleAfter;
   };
-  const Case cases[] = {{0, 80, 51, 131}, {0, 500, 51, 154}, {300, 290, 120, 110},
-                        {900, -50, 120, 2}};
+  const Case cases[] = {
+      {0, 80, 51, 131}, {0, 500, 51, 154}, {300, 290, 120, 110}, {900, -50, 120, 2}};
   for (const Case& c : cases) {
     core::GameState s;
     s.Money = 30;
@@ -217,7 +217,8 @@ TEST(ArcadeWin, LiftsTheMoodOrAtTheBestMoodMayGiveTwoPoints) {
     EXPECT_TRUE(sameStream(r, mirror)) << mood << ": no point draw below the best mood";
   }
   for (const bool hit : {true, false}) {
-    core::Random r(core::testing::seedWhere([&](core::Random& g) { return (g.below(4) == 2) == hit; }));
+    core::Random r(
+        core::testing::seedWhere([&](core::Random& g) { return (g.below(4) == 2) == hit; }));
     core::GameState s;
     s.Emoc = "Отличное";
     s.Bonus = 5;

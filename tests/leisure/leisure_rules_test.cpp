@@ -27,7 +27,7 @@ TEST(Pastimes, TooLittleMoneyDoesNothingAtAll) {
     int money;
     bool taken;
   };
-  const Case cases[] = {{"visit", 4, false}, {"visit", 5, true},   {"sauna", 19, false},
+  const Case cases[] = {{"visit", 4, false}, {"visit", 5, true},    {"sauna", 19, false},
                         {"sauna", 20, true}, {"arcade", 29, false}, {"arcade", 30, true}};
   for (const Case& c : cases) {
     core::GameState s;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string_view>
 
 #include "leisure/arcade_aim.h"
 #include "support/scenario.h"
@@ -48,6 +50,19 @@ int play(Scenario& s, game::LeisureWindow& w,
     ++ticks;
   }
   return ticks;
+}
+
+// After a game: the field gone, the mood line and the way out back, the result in the lines.
+void expectResult(const game::LeisureWindow& w, std::string_view line1, int left1,
+                  std::string_view line2, int left2) {
+  EXPECT_EQ(w.Label1.text(), line1);
+  EXPECT_EQ(w.Label2.text(), line2);
+  EXPECT_EQ(w.Label1.left(), left1);
+  EXPECT_EQ(w.Label2.left(), left2);
+  EXPECT_EQ(w.caption(), "Развлечения");
+  EXPECT_FALSE(w.Panel1.visible());
+  EXPECT_TRUE(w.Label3.visible());
+  EXPECT_TRUE(w.Button4.enabled());
 }
 
 TEST(Leisure, OpensWithTheFieldOutOfSightAndTheMoodLineFollowsTheClock) {
@@ -145,14 +160,7 @@ TEST(Leisure, AWonArcadeGamePlayedWithTheMouse) {
   const int ticks = play(s, w, leisure::testing::cursorToCatch);
   EXPECT_EQ(ticks, 713);
   EXPECT_EQ(w.Panel3.top(), 51);
-  EXPECT_EQ(w.Label1.text(), "Ееес! Вы выиграли !");
-  EXPECT_EQ(w.Label2.text(), "И ваше настроение улучшилось");
-  EXPECT_EQ(w.Label1.left(), 50);
-  EXPECT_EQ(w.Label2.left(), 17);
-  EXPECT_EQ(w.caption(), "Развлечения");
-  EXPECT_FALSE(w.Panel1.visible());
-  EXPECT_TRUE(w.Label3.visible());
-  EXPECT_TRUE(w.Button4.enabled());
+  expectResult(w, "Ееес! Вы выиграли !", 50, "И ваше настроение улучшилось", 17);
   EXPECT_EQ(s.state().Emoc, "Хорошее");
   EXPECT_LE(s.state().Idle_Hours, 1);
   EXPECT_EQ(s.audio.count("effect:ok_hack.wav"), 1);
@@ -181,14 +189,7 @@ TEST(Leisure, ALostArcadeGameBeepsEvenWithSoundsOffAndChangesNothing) {
   EXPECT_LT(ticks, 713);
   EXPECT_EQ(s.host.beeps(), 1);
   EXPECT_TRUE(s.audio.events().empty()) << s.audio.events().front();
-  EXPECT_EQ(w.Label1.text(), "Опс, вы проиграли !");
-  EXPECT_EQ(w.Label2.text(), "Попробуйте еще раз сыграть");
-  EXPECT_EQ(w.Label1.left(), 50);
-  EXPECT_EQ(w.Label2.left(), 20);
-  EXPECT_EQ(w.caption(), "Развлечения");
-  EXPECT_FALSE(w.Panel1.visible());
-  EXPECT_TRUE(w.Label3.visible());
-  EXPECT_TRUE(w.Button4.enabled());
+  expectResult(w, "Опс, вы проиграли !", 50, "Попробуйте еще раз сыграть", 20);
   EXPECT_EQ(s.state().Emoc, "Плохое");
   EXPECT_EQ(s.state().Bonus, 12);
   EXPECT_EQ(s.state().Money, 45);

@@ -57,7 +57,8 @@ TEST_F(ArcadeQtTest, ATickRepaintsOnlyTheBallThePaddleAndTheCeiling) {
   PaintSpy spy;
   int ticksSeen = 0;
   auto markMoving = [&] {
-    for (const ui::Control* c : std::initializer_list<const ui::Control*>{&w.Label4, &w.Panel2, &w.Panel3})
+    for (const ui::Control* c :
+         std::initializer_list<const ui::Control*>{&w.Label4, &w.Panel2, &w.Panel3})
       moved += rectOf(*c);
   };
   QTimer::singleShot(100, [&] {

@@ -7,7 +7,7 @@
 //
 // A perfect player moves the real mouse cursor (QCursor::setPos) just before every tick so
 // that the paddle stays under the ball. The program fails unless the game runs all 713 ticks
-// to the win.
+// to the win. Afterwards a bare 50 ms timer runs 300 ticks for the platform's own lateness.
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
@@ -40,6 +40,24 @@ double percentile(const std::vector<double>& sorted, double p) {
   if (sorted.empty()) return 0;
   const auto rank = static_cast<std::size_t>(p / 100.0 * static_cast<double>(sorted.size()) + 0.5);
   return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
+}
+
+// Milliseconds each tick came after its place in a schedule of `period` from `start`; the
+// first of `at` is the tick at start + period. Sorted.
+std::vector<double> lateness(const std::vector<qint64>& at, qint64 start, int periodMs) {
+  std::vector<double> late;
+  for (std::size_t k = 0; k < at.size(); ++k) {
+    const qint64 due = start + static_cast<qint64>(k + 1) * periodMs * 1000000;
+    late.push_back(static_cast<double>(at[k] - due) / 1e6);
+  }
+  std::sort(late.begin(), late.end());
+  return late;
+}
+
+void printLateness(const char* what, const std::vector<double>& late, const char* note) {
+  std::printf("%s p50 %.3f p99 %.3f max %.3f min %.3f over %zu ticks%s\n", what,
+              percentile(late, 50), percentile(late, 99), late.empty() ? 0.0 : late.back(),
+              late.empty() ? 0.0 : late.front(), late.size(), note);
 }
 
 // Counts what the entertainment window's canvas is asked to repaint.
@@ -107,16 +125,18 @@ int main(int argc, char** argv) {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   const QPoint centre = screen.center();
 
+  // The floor under the game's figures: a bare 50 ms timer of the same kind in the same
+  // process, once the game is over.
+  constexpr std::size_t kBareTicks = 300;
+  QTimer bare;
+  bare.setTimerType(Qt::PreciseTimer);
+  std::vector<qint64> bareAt;
+  qint64 bareStart = 0;
+  bool gameOver = false;
+
   auto report = [&] {
     const bool won = leisure.Label1.text() == "Ееес! Вы выиграли !" && !leisure.playing();
     const int ticks = static_cast<int>(tickAt.size());
-    std::vector<double> late;
-    for (int k = 1; k < ticks; ++k) {
-      const qint64 due =
-          scheduleStart + static_cast<qint64>(k) * leisure::arcade::kTickMs * 1000000;
-      late.push_back(static_cast<double>(tickAt[static_cast<std::size_t>(k)] - due) / 1e6);
-    }
-    std::sort(late.begin(), late.end());
     std::printf("platform %s, device pixel ratio %.1f, screen %dx%d\n",
                 qPrintable(QGuiApplication::platformName()),
                 QGuiApplication::primaryScreen()->devicePixelRatio(), screen.width(),
@@ -125,10 +145,13 @@ int main(int argc, char** argv) {
     if (ticks > 0) {
       std::printf("first-tick-ms %.2f after the click (the program's first game waits 1 s)\n",
                   static_cast<double>(tickAt.front() - clickedAt) / 1e6);
+      // The 50 ms schedule starts inside the first tick, which sets the period.
+      const std::vector<qint64> later(tickAt.begin() + 1, tickAt.end());
+      printLateness("tick-lateness-ms", lateness(later, scheduleStart, leisure::arcade::kTickMs),
+                    "");
     }
-    std::printf("tick-lateness-ms p50 %.3f p99 %.3f max %.3f min %.3f over %zu ticks\n",
-                percentile(late, 50), percentile(late, 99), late.empty() ? 0.0 : late.back(),
-                late.empty() ? 0.0 : late.front(), late.size());
+    printLateness("bare-timer-lateness-ms", lateness(bareAt, bareStart, leisure::arcade::kTickMs),
+                  " (a bare 50 ms timer after the game: the platform's floor)");
     std::printf("game-cpu-percent %.2f over %.1f s\n", busy.first, busy.second);
     std::printf("idle-cpu-percent %.2f over %.1f s (entertainment window open, no game)\n",
                 idle.first, idle.second);
@@ -139,6 +162,13 @@ int main(int argc, char** argv) {
     status = won && ticks == kWonTicks ? 0 : 1;
     if (status != 0) std::fprintf(stderr, "arcade_bench: the game did not run to its win\n");
   };
+  QObject::connect(&bare, &QTimer::timeout, &context, [&] {
+    bareAt.push_back(clock.nsecsElapsed());
+    if (bareAt.size() < kBareTicks) return;
+    bare.stop();
+    report();
+    app.terminate();
+  });
 
   // Every tick: note the time, then the player puts the cursor where the paddle should go.
   auto tick = leisure.Timer2.onTimer;
@@ -154,8 +184,9 @@ int main(int argc, char** argv) {
     if (leisure.playing()) return;
     busy = span.stop();
     paints.counting = false;
-    report();
-    app.terminate();
+    gameOver = true;
+    bareStart = clock.nsecsElapsed();
+    bare.start(leisure::arcade::kTickMs);
   };
 
   auto startGame = [&] {
@@ -170,6 +201,7 @@ int main(int argc, char** argv) {
     clickedAt = clock.nsecsElapsed();
     app.click(leisure.Button3);
     QTimer::singleShot(60000, &context, [&] {
+      if (gameOver) return;
       std::fprintf(stderr, "arcade_bench: timed out after %zu ticks\n", tickAt.size());
       report();
       status = 1;

@@ -5,7 +5,8 @@
 // Writes DIR/<form>.png for every form; the main window three times: Form1_start (a fresh
 // game), Form1_play (after the name entry and the start guide) and Form1_gameover; some dialogs
 // also in further states (Form4_scan, Form7_online, Form8_month, and the hacking hub with each
-// sub-panel open: Form10_board, _exchange, _programs, _breakin). The game is
+// sub-panel open: Form10_board, _exchange, _programs, _breakin; the entertainment window
+// after a visit, mid-arcade-game and after a won game: Form5_pastime, _arcade, _won). The game is
 // driven through the model as a player would drive it. --scale renders at that device pixel
 // ratio. Each picture wears the era's window frame and caption, as the player sees it.
 #include <QApplication>
@@ -189,6 +190,27 @@ int main(int argc, char** argv) {
         attack->Timer2.stop();
         st.Pro1_State = 0;
       }
+      // The entertainment window after a visit, and in the middle of an arcade game; the game
+      // is then let win at its next tick so that the window can be left.
+      QTimer::singleShot(100, &context, [&] {
+        auto* visit = find("Form5", "Button1");
+        auto* arcade = find("Form5", "Button3");
+        if (visit && app.click(*visit)) save("Form5", QStringLiteral("Form5_pastime"));
+        if (!arcade || !app.click(*arcade)) {
+          std::fprintf(stderr, "screenshots: the arcade did not start\n");
+          ++failures;
+        }
+        QTimer::singleShot(2000, &context, [&] {
+          save("Form5", QStringLiteral("Form5_arcade"));
+          game.state().Paddle_Width = 0;
+          QTimer::singleShot(200, &context, [&] {
+            save("Form5", QStringLiteral("Form5_won"));
+            if (ui::Control* back = find("Form5", "Button4")) app.click(*back);
+          });
+        });
+      });
+      game.state().Money = 200;
+      app.click(game.mainWindow().Panel14);  // modal until "Вернуться"
       // The last hour of a month: the next tick shows the month's budget.
       game.state().Work = "Дворник";
       game.state().Money = 290;

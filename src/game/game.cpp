@@ -10,6 +10,7 @@
 #include "events/virus_window.h"
 #include "hacking/attack_window.h"
 #include "hacking/hub_window.h"
+#include "leisure/leisure_window.h"
 #include "main/budget_dialog.h"
 #include "main/main_window.h"
 #include "main/promotion_dialog.h"
@@ -33,8 +34,6 @@ struct PlainWindow : ui::Form {
   }
 };
 
-// Narrower than its arcade field, which lies outside the visible part.
-constexpr ui::Design kForm5[] = {{"Form5", 0, 0, 308, 151, "Развлечения"}};
 constexpr ui::Design kForm16[] = {{"Form16", 0, 0, 200, 100, "Save/Load game"}};
 
 }  // namespace
@@ -44,7 +43,7 @@ struct Game::Windows {
   AboutBox form2;
   ShopWindow form3;
   SoftwareWindow form4;
-  PlainWindow form5;
+  LeisureWindow form5;
   JobsWindow form6;
   BbsWindow form7;
   BudgetDialog form8;
@@ -64,7 +63,7 @@ struct Game::Windows {
       : form2(app),
         form3(app, state, main),
         form4(app, state, random, main),
-        form5(app, kForm5),
+        form5(app, state, random, audio, main),
         form6(app, state, main),
         form7(app, state, random, audio, main),
         form8(app, state, main),
@@ -98,6 +97,7 @@ Game::Game(ui::Application& app, audio::Audio& audio, core::Random& random)
   hooks.openBBS = [this] { windows_->form7.showModal(); };
   hooks.showVirusAttack = [this] { windows_->form9.showModal(); };
   windows_->form9.bbsDestroyed = [this] { windows_->form7.showNoOwnBbs(); };
+  hooks.openLeisure = [this] { windows_->form5.showModal(); };
   hooks.showShortNote = [this] { windows_->form12.showModal(); };
   hooks.showDescription = [this] { windows_->form13.showModal(); };
   hooks.showInfoBox = [this] { windows_->form14.showModal(); };

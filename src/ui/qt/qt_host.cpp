@@ -258,6 +258,8 @@ void QtHost::beep() {
   QApplication::beep();
 }
 
+// Qt gives device-independent pixels, the logical pixels the windows are laid out in: at a
+// device pixel ratio of 2 a pixel of cursor travel is still a pixel of the arcade field.
 Point QtHost::cursorScreenPos() {
   const QPoint p = QCursor::pos();
   return {p.x(), p.y()};

@@ -17,6 +17,8 @@ class ShopWindow : public ui::Form {
   // The button that sells the item, and the main window's read-out of it.
   ui::Button& itemButton(computer::shop::Item item);
   ui::Label& readout(computer::shop::Item item);
+  // After a load: every sale button on, then off for each item already at its top.
+  void restoreButtons();
 
   ui::Button Button2, Button3, Button4, Button5, Button6, Button7;
   ui::Button Button1;

@@ -11,6 +11,7 @@
 #include "main/main_window.h"
 #include "main/promotion_dialog.h"
 #include "main/start_guide.h"
+#include "save/save_window.h"
 #include "work/jobs_window.h"
 #include "work/search_window.h"
 
@@ -47,7 +48,7 @@ struct Game::Windows {
   MemoWindow form13;
   InfoBox form14;
   OfferSearchWindow form15;
-  PlainWindow form16;
+  SaveLoadWindow form16;
   PromotionDialog form17;
   StartGuide form18;
 
@@ -67,12 +68,13 @@ struct Game::Windows {
         form13(app, kGameDescription, gameDescriptionLines()),
         form14(app, state),
         form15(app, state, random, form3, form6),
-        form16(app, "Form16", "Save/Load game", 200, 100),
+        form16(app, state, audio, main, form3, form4, form6),
         form17(app, state, audio, main),
         form18(app) {
     form5.setOuterWidth(314);  // the arcade field lies outside the visible part
     form7.setOuterSize(294, 161);
     form10.setOuterSize(323, 209);
+    form16.setPromotionDialog(form17);
   }
 };
 
@@ -91,6 +93,8 @@ Game::Game(ui::Application& app, audio::Audio& audio, core::Random& random)
   hooks.showDescription = [this] { windows_->form13.showModal(); };
   hooks.showInfoBox = [this] { windows_->form14.showModal(); };
   hooks.showAbout = [this] { windows_->form2.showModal(); };
+  hooks.saveGame = [this] { windows_->form16.saveCommand(); };
+  hooks.loadGame = [this] { windows_->form16.loadCommand(); };
   hooks.settleMonth = [this] {
     if (state_.Auto_Budget) {
       core::budget::settleAutomatically(state_);

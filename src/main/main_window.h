@@ -15,6 +15,10 @@
 #include "ui/model/menu.h"
 #include "ui/model/timer.h"
 
+namespace save {
+struct MenuMarks;
+}
+
 namespace game {
 
 class PromotionDialog;
@@ -87,6 +91,15 @@ class MainWindow : public ui::Form {
   void resumeClock();
   // Caption after a promotion: rank, a space and the name.
   void showStatusCaption();
+  // Saving and loading (main_window_save.cpp): the menu settings a saved game carries, the
+  // clock that both commands start again whatever its state, the captions and the read-out
+  // position a load restores, and the way back from the game-over panel to a loaded game.
+  save::MenuMarks menuMarks() const;
+  void setMenuMarks(const save::MenuMarks& marks);
+  void startClock();
+  void showNameCaption();
+  void placeReadout(Readout r, int left);
+  void leaveEnding();
   bool inPlay() const { return !Panel1.visible(); }
   bool gameOver() const { return Panel19.visible(); }
 

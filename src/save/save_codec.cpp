@@ -9,7 +9,7 @@ namespace save {
 
 namespace {
 
-// One conversion descriptor per call: conversions are rare (a save or a load) and short.
+// A conversion descriptor, opened once per thread and direction: a file converts line by line.
 class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
@@ -29,6 +29,7 @@ class Converter {
   Result run(std::string_view in) {
     Result r;
     if (!ok()) return r;
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
     std::string out(in.size() * 4 + 4, '\0');
     char* src = const_cast<char*>(in.data());
     std::size_t srcLeft = in.size();
@@ -59,13 +60,14 @@ std::size_t sequenceLength(unsigned char lead) {
 }  // namespace
 
 EncodeResult toCp1251(std::string_view utf8) {
-  Converter c("WINDOWS-1251", "UTF-8");
+  thread_local Converter c("WINDOWS-1251", "UTF-8");
   Converter::Result r = c.run(utf8);
   EncodeResult result;
   if (r.out) {
     result.bytes = std::move(r.out);
     return result;
   }
+  if (!c.ok()) return result;  // no converter at all: no character to blame
   const std::size_t len = r.failedAt < utf8.size()
                               ? sequenceLength(static_cast<unsigned char>(utf8[r.failedAt]))
                               : 0;
@@ -74,7 +76,7 @@ EncodeResult toCp1251(std::string_view utf8) {
 }
 
 std::optional<std::string> fromCp1251(std::string_view bytes) {
-  Converter c("UTF-8", "WINDOWS-1251");
+  thread_local Converter c("UTF-8", "WINDOWS-1251");
   return c.run(bytes).out;
 }
 

@@ -10,7 +10,8 @@ namespace save {
 
 struct EncodeResult {
   std::optional<std::string> bytes;  // set on success
-  std::string badCharacter;          // on failure: the UTF-8 character the code page lacks
+  std::string badCharacter;  // on failure: the UTF-8 character the code page lacks (empty when
+                             // the system has no converter for the code page)
 };
 
 // UTF-8 text to Windows-1251 bytes; refuses a character the code page cannot hold.

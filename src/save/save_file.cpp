@@ -92,12 +92,15 @@ std::optional<IoError> writeFileSafely(const std::string& path, std::string_view
   // The new name is in place; syncing the folder makes the rename itself survive a crash.
   const std::string folder = folderOf(path);
   const int dir = fs.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-  if (dir < 0) return errorOf("сброс папки на диск", errno);
-  const bool synced = fs.fsync(dir) == 0;
-  const int code = errno;
-  fs.close(dir);
-  if (!synced && code != EINVAL) return errorOf("сброс папки на диск", code);
-  return std::nullopt;
+  int code = dir < 0 ? errno : 0;
+  if (dir >= 0) {
+    if (fs.fsync(dir) != 0 && errno != EINVAL) code = errno;  // EINVAL: no sync for folders
+    fs.close(dir);
+  }
+  if (code == 0) return std::nullopt;
+  IoError error = errorOf("сброс папки на диск", code);
+  error.replaced = true;
+  return error;
 }
 
 ReadResult readFileLimited(const std::string& path, std::size_t limit, FileSystem& fs) {

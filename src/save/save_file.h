@@ -34,6 +34,9 @@ struct IoError {
   std::string step;        // "создание файла", "запись", ...
   int code = 0;            // errno
   std::string systemText;  // strerror(code)
+  // The new file already stands in the old one's place, only its folder entry may not have
+  // reached the disk.
+  bool replaced = false;
 };
 
 // Writes `bytes` as the file `path`: the previous file stays byte for byte unless the new

@@ -223,7 +223,9 @@ Encoded encodeFile(const core::GameState& state, const MenuMarks& marks) {
     const int n = static_cast<int>(i) + 1;
     EncodeResult r = toCp1251(lines[i]);
     std::string problem;
-    if (!r.bytes) {
+    if (!r.bytes && r.badCharacter.empty()) {
+      problem = "в системе нет перекодировки в Windows-1251";
+    } else if (!r.bytes) {
       problem = "знак «" + r.badCharacter + "» не может быть записан в файл игры";
     } else if (r.bytes->size() > kMaxLineBytes) {
       problem = "текст длиннее " + std::to_string(kMaxLineBytes) + " знаков";

@@ -80,8 +80,10 @@ void SaveLoadWindow::VSave() {
     return;
   }
   if (auto error = save::writeFileSafely(path, file.bytes, *fs_)) {
-    app().messageBox("Игра не записана в файл\n" + path + "\n\n" + error->step + ": " +
-                             error->systemText);
+    const std::string what = error->replaced
+                                 ? "Игра записана в файл, но система не подтвердила запись:\n"
+                                 : "Игра не записана, прежний файл не тронут:\n";
+    app().messageBox(what + path + "\n\n" + error->step + ": " + error->systemText);
     return;
   }
   main_.postMessage("Вам повезло - игра ", "вроде записалась :)");

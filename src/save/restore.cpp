@@ -44,9 +44,9 @@ void nameCaption(RestoreTargets& t) {
 }
 
 void readouts(RestoreTargets& t) {
-  for (Readout r : {Readout::Money, Readout::Status, Readout::Points, Readout::Mood,
-                    Readout::Computer, Readout::Memory, Readout::HDD, Readout::Modem,
-                    Readout::CD_ROM, Readout::SB})
+  for (Readout r :
+       {Readout::Money, Readout::Status, Readout::Points, Readout::Mood, Readout::Computer,
+        Readout::Memory, Readout::HDD, Readout::Modem, Readout::CD_ROM, Readout::SB})
     t.main.show(r);
 }
 
@@ -56,8 +56,8 @@ void systemReadout(RestoreTargets& t) {
 
 void software(RestoreTargets& t) {
   t.main.show(Readout::AntiVirus);
-  t.main.show(Readout::Language, t.state.Language == "Assembler" ? std::string("ASM")
-                                                                 : t.state.Language);
+  t.main.show(Readout::Language,
+              t.state.Language == "Assembler" ? std::string("ASM") : t.state.Language);
   t.main.show(Readout::BBS);
   t.main.show(Readout::Soft);
 }

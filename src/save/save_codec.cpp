@@ -68,9 +68,8 @@ EncodeResult toCp1251(std::string_view utf8) {
     return result;
   }
   if (!c.ok()) return result;  // no converter at all: no character to blame
-  const std::size_t len = r.failedAt < utf8.size()
-                              ? sequenceLength(static_cast<unsigned char>(utf8[r.failedAt]))
-                              : 0;
+  const std::size_t len =
+      r.failedAt < utf8.size() ? sequenceLength(static_cast<unsigned char>(utf8[r.failedAt])) : 0;
   result.badCharacter = std::string(utf8.substr(r.failedAt, len == 0 ? 1 : len));
   return result;
 }

@@ -71,7 +71,9 @@ std::string folderOf(const std::string& path) {
 std::optional<IoError> writeFileSafely(const std::string& path, std::string_view bytes,
                                        FileSystem& fs) {
   // A file-size limit must fail the write (EFBIG), not end the game with a signal.
-  static const bool ignoreFileSizeSignal = [] { return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR; }();
+  static const bool ignoreFileSizeSignal = [] {
+    return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+  }();
   (void)ignoreFileSizeSignal;
   std::string temp;
   const int fd = createTemporary(fs, path, temp);

@@ -267,8 +267,7 @@ Decoded decodeFile(std::string_view bytes, const core::GameState& current) {
       return refuse(Refusal::Damaged, n, lineText(n) + "нет конца строки (файл обрезан?)");
     }
     if (raw.size() == kLineCount) {
-      return refuse(Refusal::Damaged, n,
-                    "в файле больше " + std::to_string(kLineCount) + " строк");
+      return refuse(Refusal::Damaged, n, "в файле больше " + std::to_string(kLineCount) + " строк");
     }
     raw.push_back(bytes.substr(pos, end - pos));
     pos = end + 2;
@@ -296,9 +295,9 @@ Decoded decodeFile(std::string_view bytes, const core::GameState& current) {
       return refuse(Refusal::WrongEncoding, n, lineText(n) + "знак вне кодировки Windows-1251");
     }
     if (!std::visit(Reader{d.state, d.marks, check1, check2, *text}, kSaveLines[i].field)) {
-      return refuse(Refusal::Damaged, n,
-                    lineText(n) + "здесь должно быть целое число (" +
-                        std::string(kSaveLines[i].name) + ")");
+      return refuse(
+          Refusal::Damaged, n,
+          lineText(n) + "здесь должно быть целое число (" + std::string(kSaveLines[i].name) + ")");
     }
   }
   d.checksMatch = check1 == checkValue1(d.state.Money, d.state.Bonus) &&

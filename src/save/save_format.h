@@ -33,9 +33,9 @@ struct MenuMarks {
 // Lines that hold no field: the header and the two check values.
 enum class Special { Header, Check1, Check2 };
 
-using Field = std::variant<Special, std::int32_t core::GameState::*, bool core::GameState::*,
-                           std::string core::GameState::*, bool MenuMarks::*,
-                           std::string MenuMarks::*>;
+using Field =
+    std::variant<Special, std::int32_t core::GameState::*, bool core::GameState::*,
+                 std::string core::GameState::*, bool MenuMarks::*, std::string MenuMarks::*>;
 
 struct Line {
   Field field;
@@ -54,9 +54,9 @@ std::vector<std::string> formatLines(const core::GameState& state, const MenuMar
 
 // The file's bytes: Windows-1251, CR LF after every line.
 struct Encoded {
-  std::string bytes;     // empty when refused
-  int refusedLine = 0;   // 1-based line that cannot be written; 0 when all is well
-  std::string problem;   // what is wrong with it, for the player
+  std::string bytes;    // empty when refused
+  int refusedLine = 0;  // 1-based line that cannot be written; 0 when all is well
+  std::string problem;  // what is wrong with it, for the player
 };
 Encoded encodeFile(const core::GameState& state, const MenuMarks& marks);
 

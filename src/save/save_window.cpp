@@ -75,8 +75,8 @@ void SaveLoadWindow::VSave() {
   // Everything is checked before the first byte goes out.
   const save::Encoded file = save::encodeFile(state_, main_.menuMarks());
   if (file.refusedLine != 0) {
-    app().messageBox("Игра не записана.\n" + lineOwner(file.refusedLine) + ": " +
-                             file.problem + ".");
+    app().messageBox("Игра не записана.\n" + lineOwner(file.refusedLine) + ": " + file.problem +
+                     ".");
     return;
   }
   if (auto error = save::writeFileSafely(path, file.bytes, *fs_)) {
@@ -98,8 +98,8 @@ void SaveLoadWindow::VLoad() {
 
   const save::ReadResult read = save::readFileLimited(path, save::kMaxFileBytes, *fs_);
   if (read.error) {
-    app().messageBox("Не удалось прочитать файл\n" + path + "\n\n" + read.error->step +
-                             ": " + read.error->systemText);
+    app().messageBox("Не удалось прочитать файл\n" + path + "\n\n" + read.error->step + ": " +
+                     read.error->systemText);
     return;
   }
   save::Decoded file = save::decodeFile(read.bytes, state_);
@@ -131,14 +131,14 @@ void SaveLoadWindow::refuse(const save::Decoded& why, const std::string& path) {
   main_.postMessage("Файл записи испорчен !", "Сохраните заново игру");
   // A file of ours that went bad says where; a foreign one needs no more words.
   if (why.refusal != save::Refusal::Foreign) {
-    app().messageBox("Файл записи испорчен, игра не загружена:\n" + path + "\n\n" +
-                             why.problem + ".");
+    app().messageBox("Файл записи испорчен, игра не загружена:\n" + path + "\n\n" + why.problem +
+                     ".");
   }
 }
 
 void SaveLoadWindow::VisualRestore() {
-  RestoreTargets targets{state_, audio_, app().host(), main_, shop_, software_, jobs_,
-                         promotion_, restoreBbs};
+  RestoreTargets targets{state_,    audio_, app().host(), main_,     shop_,
+                         software_, jobs_,  promotion_,   restoreBbs};
   game::VisualRestore(targets);
 }
 

@@ -5,8 +5,9 @@
 namespace {
 
 TEST(SaveCodec, GameTextsGoToWindows1251AndBack) {
-  const char* texts[] = {"Пока нет", "Музон №2", "Ёжик ёлка", "Не опасный", "2,5Gb", "",
-                         "Cлесарь  /20$ в день", "«кавычки» — тире"};
+  const char* texts[] = {
+      "Пока нет",        "Музон №2", "Ёжик ёлка", "Не опасный", "2,5Gb", "", "Cлесарь  /20$ в день",
+      "«кавычки» — тире"};
   for (const char* t : texts) {
     const save::EncodeResult e = save::toCp1251(t);
     ASSERT_TRUE(e.bytes) << t;

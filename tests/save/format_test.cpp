@@ -165,8 +165,8 @@ TEST(SaveFormat, EveryKindOfBadFileIsRefusedWhole) {
       {"header in other case", withLine(1, "tylvaren ver1.3"), Refusal::Foreign, 1},
       {"old version", withLine(1, "Tylvaren Ver1.0"), Refusal::OldVersion, 1},
       {"truncated in a line", good.substr(0, good.size() - 5), Refusal::Damaged, 101},
-      {"truncated at a line end", joinLines({lines.begin(), lines.begin() + 60}),
-       Refusal::Damaged, 61},
+      {"truncated at a line end", joinLines({lines.begin(), lines.begin() + 60}), Refusal::Damaged,
+       61},
       {"extra line", good + "42\r\n", Refusal::Damaged, 102},
       {"no final line end", good.substr(0, good.size() - 2), Refusal::Damaged, 101},
       {"bare line feeds", withLine(7, "37\n38"), Refusal::Damaged, 7},
@@ -225,8 +225,11 @@ TEST(SaveFormat, EditedMoneyOrPointsFailTheChecksButTheFirstMoneyLineIsOverwritt
     const char* text;
     bool checksMatch;
     std::int32_t money;
-  } cases[] = {{2, "100000", true, -15}, {28, "100000", false, 100000}, {30, "999", false, -15},
-               {49, "1", false, -15},    {101, "1", false, -15}};
+  } cases[] = {{2, "100000", true, -15},
+               {28, "100000", false, 100000},
+               {30, "999", false, -15},
+               {49, "1", false, -15},
+               {101, "1", false, -15}};
   for (const auto& c : cases) {
     const Decoded d = save::decodeFile(withLine(c.line, c.text), {});
     ASSERT_EQ(d.refusal, Refusal::None) << c.line;
@@ -236,8 +239,12 @@ TEST(SaveFormat, EditedMoneyOrPointsFailTheChecksButTheFirstMoneyLineIsOverwritt
 }
 
 TEST(SaveFormat, OnlyUpperCaseTrueIsTrue) {
-  for (const auto& [text, value] : {std::pair{"TRUE", true}, {"true", false}, {"True", false},
-                                    {"1", false}, {"", false}, {"FALSE", false}}) {
+  for (const auto& [text, value] : {std::pair{"TRUE", true},
+                                    {"true", false},
+                                    {"True", false},
+                                    {"1", false},
+                                    {"", false},
+                                    {"FALSE", false}}) {
     const Decoded d = save::decodeFile(withLine(52, text), {});  // BBS_Mid_Due
     ASSERT_EQ(d.refusal, Refusal::None) << text;
     EXPECT_EQ(d.state.BBS_Mid_Due, value) << text;

@@ -67,8 +67,8 @@ TEST(Restore, TheStepsInTheirOrder) {
   EXPECT_EQ(names, (std::vector<std::string_view>{
                        "sound and music", "idle hours", "name caption", "read-outs", "system",
                        "antivirus, language, BBS, soft", "work", "hacker antivirus, VB",
-                       "status caption", "shop", "software", "jobs", "BBS",
-                       "promotion normal form", "promotion final form"}));
+                       "status caption", "shop", "software", "jobs", "BBS", "promotion normal form",
+                       "promotion final form"}));
 }
 
 TEST(Restore, ALateGameRedrawsEveryWindow) {
@@ -81,12 +81,14 @@ TEST(Restore, ALateGameRedrawsEveryWindow) {
   auto& m = s.main();
 
   const std::pair<ui::Label*, const char*> readouts[] = {
-      {&m.Lab_Money, "-15$"},         {&m.Lab_Status, "Хакер"},       {&m.Lab_Bonus, "204"},
-      {&m.Lab_Emoc, "Плохое"},        {&m.Lab_Computer, "Pentium"},   {&m.Lab_Memory, "64Mb"},
-      {&m.Lab_HDD, "2,5Gb"},          {&m.Lab_Modem, "28800bit"},     {&m.Lab_CD_ROM, "16xSpeed"},
-      {&m.Lab_SB, "Есть"},            {&m.Lab_Systema, "OS/2 5.0"},   {&m.Lab_Anti_Virus, "Хакерский"},
-      {&m.Lab_Language, "Delphi 3.0"}, {&m.Lab_BBS, "Ёжик BBS"},      {&m.Lab_Soft, "1834Mb"},
-      {&m.Lab_Work, "Сисадмин /40$ в день"}};
+      {&m.Lab_Money, "-15$"},          {&m.Lab_Status, "Хакер"},
+      {&m.Lab_Bonus, "204"},           {&m.Lab_Emoc, "Плохое"},
+      {&m.Lab_Computer, "Pentium"},    {&m.Lab_Memory, "64Mb"},
+      {&m.Lab_HDD, "2,5Gb"},           {&m.Lab_Modem, "28800bit"},
+      {&m.Lab_CD_ROM, "16xSpeed"},     {&m.Lab_SB, "Есть"},
+      {&m.Lab_Systema, "OS/2 5.0"},    {&m.Lab_Anti_Virus, "Хакерский"},
+      {&m.Lab_Language, "Delphi 3.0"}, {&m.Lab_BBS, "Ёжик BBS"},
+      {&m.Lab_Soft, "1834Mb"},         {&m.Lab_Work, "Сисадмин /40$ в день"}};
   for (const auto& [label, text] : readouts)
     EXPECT_EQ(label->text(), text) << label->name();
   EXPECT_EQ(m.Lab_Anti_Virus.left(), 120);
@@ -235,8 +237,8 @@ TEST(Restore, EachRuleOfTheRedraw) {
 TEST(Restore, TheJobReadoutAndTheJobButtonsByRank) {
   const std::pair<const char*, const char*> work[] = {
       {"Безработный", "Безработный /0$ в день"}, {"Дворник", "Дворник /10$ в день"},
-      {"Слесарь", "Слесарь /20$ в день"},         {"Программист", "Программист /30$ в день"},
-      {"Сисадмин", "Сисадмин /40$ в день"},       {"Крутой хакер", "Крутой хакер /70$ в день"}};
+      {"Слесарь", "Слесарь /20$ в день"},        {"Программист", "Программист /30$ в день"},
+      {"Сисадмин", "Сисадмин /40$ в день"},      {"Крутой хакер", "Крутой хакер /70$ в день"}};
   for (const auto& [job, text] : work)
     EXPECT_EQ(game::workReadout(job), std::optional<std::string>(text));
   EXPECT_FALSE(game::workReadout("Космонавт"));
@@ -262,20 +264,20 @@ TEST(Restore, TheTuneFollowsTheLoadedCaption) {
   s.enterName("Петя");
   s.audio.clear();
   load(s, core::GameState{}, save::MenuMarks{true, true, false, "Музон №2"});
-  EXPECT_EQ(s.audio.events(), (std::vector<std::string>{"effect:click.wav", "stop:Music1",
-                                                        "play:Music2"}));
+  EXPECT_EQ(s.audio.events(),
+            (std::vector<std::string>{"effect:click.wav", "stop:Music1", "play:Music2"}));
   s.audio.clear();
   load(s, core::GameState{}, save::MenuMarks{});
-  EXPECT_EQ(s.audio.events(), (std::vector<std::string>{"effect:click.wav", "stop:Music2",
-                                                        "play:Music1"}));
+  EXPECT_EQ(s.audio.events(),
+            (std::vector<std::string>{"effect:click.wav", "stop:Music2", "play:Music1"}));
 }
 
 TEST(Restore, TheNameCaptionStepAloneAndWhatTheStatusStepMakesOfIt) {
   Scenario s;
   s.enterName("Петя");
   s.state().Your_Name = "Анонимный";
-  game::RestoreTargets t{s.state(), s.audio,    s.host,     s.main(), shop(s),
-                         software(s), jobs(s),  &promotion(s), {}};
+  game::RestoreTargets t{s.state(),   s.audio, s.host,        s.main(), shop(s),
+                         software(s), jobs(s), &promotion(s), {}};
   game::kRestoreSteps[2].run(t);
   EXPECT_EQ(s.main().caption(), "Анонимный байтолов");
   s.state().Your_Name = "Петя";

@@ -143,18 +143,26 @@ TEST(SaveLoad, ARefusedFileChangesNothingAndTheClockRunsOn) {
     std::pair<std::string, std::string> message;
     bool box;
   } cases[] = {
-      {"foreign", "MZ\x90\x00 not a game", {"Файл записи испорчен !", "Сохраните заново игру"},
+      {"foreign",
+       "MZ\x90\x00 not a game",
+       {"Файл записи испорчен !", "Сохраните заново игру"},
        false},
-      {"old version", "Tylvaren Ver1.0\r\n60\r\n", {"Файл записи неверный !",
-                                                     "Он относится к версии 1.0"}, false},
-      {"truncated", good.substr(0, good.size() / 2),
-       {"Файл записи испорчен !", "Сохраните заново игру"}, true},
-      {"bad number", save_testing::joinLines([&] {
+      {"old version",
+       "Tylvaren Ver1.0\r\n60\r\n",
+       {"Файл записи неверный !", "Он относится к версии 1.0"},
+       false},
+      {"truncated",
+       good.substr(0, good.size() / 2),
+       {"Файл записи испорчен !", "Сохраните заново игру"},
+       true},
+      {"bad number",
+       save_testing::joinLines([&] {
          auto l = save_testing::splitLines(good);
          l[20] = "четырнадцать";
          return l;
        }()),
-       {"Файл записи испорчен !", "Сохраните заново игру"}, true},
+       {"Файл записи испорчен !", "Сохраните заново игру"},
+       true},
   };
   for (const auto& c : cases) {
     Scenario s;

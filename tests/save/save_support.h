@@ -22,7 +22,8 @@ namespace save_testing {
 class ScratchFolder {
  public:
   ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tylvaren-save-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tylvaren-save-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data());
   }
   ~ScratchFolder() {
@@ -180,9 +181,7 @@ class FailingFileSystem : public save::FileSystem {
   int calls() const { return calls_; }
   int failures() const { return failures_; }
 
-  int open(const char* p, int f, mode_t m) override {
-    return fail() ? -1 : real().open(p, f, m);
-  }
+  int open(const char* p, int f, mode_t m) override { return fail() ? -1 : real().open(p, f, m); }
   ssize_t write(int fd, const void* d, std::size_t n) override {
     return fail() ? -1 : real().write(fd, d, n);
   }

@@ -107,7 +107,8 @@ std::optional<IoError> writeFileSafely(const std::string& path, std::string_view
 
 ReadResult readFileLimited(const std::string& path, std::size_t limit, FileSystem& fs) {
   ReadResult r;
-  const int fd = fs.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
+  // Non-blocking, so that a pipe chosen by mistake reads as empty instead of hanging the game.
+  const int fd = fs.open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
   if (fd < 0) {
     r.error = errorOf("открытие файла", errno);
     return r;

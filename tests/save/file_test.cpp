@@ -165,6 +165,13 @@ TEST(SaveFile, AReadStopsPastTheLimitAndReportsErrors) {
   ASSERT_TRUE(missing.error);
   EXPECT_EQ(missing.error->code, ENOENT);
 
+  // A pipe chosen by mistake reads as empty at once instead of waiting for a writer.
+  const std::string pipe = dir.file("pipe.sav");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const save::ReadResult fromPipe = save::readFileLimited(pipe, 100);
+  EXPECT_FALSE(fromPipe.error);
+  EXPECT_TRUE(fromPipe.bytes.empty());
+
   FailingFileSystem failingRead(2, false);  // open works, the first read fails
   const save::ReadResult broken = save::readFileLimited(path, 20000, failingRead);
   ASSERT_TRUE(broken.error);

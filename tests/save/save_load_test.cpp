@@ -55,6 +55,10 @@ TEST(SaveLoad, SaveWritesTheFileWithTheClockStoppedAndSaysSo) {
       clockRan = clockRan || main.Timer1.enabled();
       return FailingFileSystem::write(fd, d, n);
     }
+    ssize_t read(int fd, void* d, std::size_t n) override {
+      clockRan = clockRan || main.Timer1.enabled();
+      return FailingFileSystem::read(fd, d, n);
+    }
   } watch(s.main());
   form16(s).setFileSystem(watch);
 
@@ -70,8 +74,12 @@ TEST(SaveLoad, SaveWritesTheFileWithTheClockStoppedAndSaysSo) {
   EXPECT_EQ(s.state().Mes_Time, s.state().Total_Hours);
 
   // The next dialog, the popup menu's load this time, opens where the last file went.
+  s.host.answerOpenFile(dir.file("partie.sav"));
   ASSERT_TRUE(s.host.menu(s.main().N21));
   EXPECT_EQ(s.host.fileDialogs().back(), "open:" + kFilter + ":" + dir.path());
+  EXPECT_EQ(s.main().Lab_Mes1.text(), "Игра, сохраненная игроком");
+  EXPECT_FALSE(watch.clockRan);
+  EXPECT_TRUE(s.main().Timer1.enabled());
 }
 
 TEST(SaveLoad, TheExtensionRule) {
@@ -208,6 +216,37 @@ TEST(SaveLoad, AFailedWriteSaysWhyAndKeepsThePreviousFile) {
   EXPECT_EQ(readBytes(path), "the previous game");
   EXPECT_EQ(dir.entries().size(), 1u);
   EXPECT_TRUE(s.main().Timer1.enabled());
+}
+
+// Each operation of the write failing once, and failing from then on: the success message
+// comes only with a whole new file, and otherwise the previous file stays as it was.
+TEST(SaveLoad, NoWordOfSuccessUnlessTheFileReallyWasWritten) {
+  for (bool fromThenOn : {false, true}) {
+    for (int n = 1; n <= 8; ++n) {
+      SCOPED_TRACE("operation " + std::to_string(n) + (fromThenOn ? " on" : " once"));
+      ScratchFolder dir;
+      Scenario s;
+      playABit(s);
+      const std::string path = dir.file("partie.sav");
+      save_testing::writeBytes(path, "the previous game");
+      save_testing::FailingFileSystem fs(n, fromThenOn, EIO);
+      form16(s).setFileSystem(fs);
+      s.host.answerSaveFile(path);
+      const std::string fresh = save::encodeFile(s.state(), s.main().menuMarks()).bytes;
+      ASSERT_TRUE(s.host.menu(s.main().N2));
+      const bool told = s.main().Lab_Mes2.text() == "вроде записалась :)";
+      const bool boxed = !s.host.messageBoxes().empty();
+      EXPECT_NE(told, boxed);
+      // Told of success: the new file whole. Otherwise the old one, or (a failure after the
+      // new file took its place, which the box says) the new one whole.
+      if (told) {
+        EXPECT_EQ(readBytes(path), fresh);
+      } else {
+        EXPECT_TRUE(readBytes(path) == fresh || readBytes(path) == "the previous game");
+      }
+      EXPECT_TRUE(s.main().Timer1.enabled());
+    }
+  }
 }
 
 TEST(SaveLoad, ANameTheFileCannotHoldIsRefusedBeforeAnythingIsWritten) {

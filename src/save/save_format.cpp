@@ -247,13 +247,13 @@ Encoded encodeFile(const core::GameState& state, const MenuMarks& marks) {
 }
 
 Decoded decodeFile(std::string_view bytes, const core::GameState& current) {
-  if (bytes.size() > kMaxFileBytes) {
-    return refuse(Refusal::Damaged, 0, "файл слишком велик для записи игры");
-  }
   // The header decides first, whatever the rest: a foreign file is simply not ours.
   const std::string_view first = bytes.substr(0, bytes.find_first_of("\r\n"));
   if (first == kOldHeader) return refuse(Refusal::OldVersion, 1, "файл версии 1.0");
   if (first != kHeader) return refuse(Refusal::Foreign, 1, "это не файл записи игры");
+  if (bytes.size() > kMaxFileBytes) {
+    return refuse(Refusal::Damaged, 0, "файл слишком велик для записи игры");
+  }
   if (looksLikeUtf8Text(bytes)) {
     return refuse(Refusal::WrongEncoding, 0, "файл записан не в кодировке Windows-1251");
   }

@@ -181,6 +181,7 @@ TEST(SaveFormat, EveryKindOfBadFileIsRefusedWhole) {
        3},
       {"control character", withLine(3, "Вася\tПупкин"), Refusal::Damaged, 3},
       {"absurd size", good + std::string(save::kMaxFileBytes, 'x'), Refusal::Damaged, 0},
+      {"absurd foreign file", std::string(save::kMaxFileBytes * 2, 'x'), Refusal::Foreign, 1},
       {"undefined byte", withLine(3, "ab\x98"), Refusal::WrongEncoding, 3},
   };
   core::GameState current;

@@ -177,10 +177,17 @@ TEST(SaveLoad, ARefusedFileChangesNothingAndTheClockRunsOn) {
     playABit(s);
     const std::string path = dir.file(std::string(c.what) + ".sav");
     save_testing::writeBytes(path, c.bytes);
+    s.state().Idle_Hours = 9;
     const auto before = fileFields(s);
     const auto tune = s.main().N15.caption();
+    s.main().Lab_Money.setText("stale");
+    s.audio.clear();
     s.host.answerOpenFile(path);
     ASSERT_TRUE(s.host.menu(s.main().N21)) << c.what;
+    // The redraw runs all the same, over the game as it was.
+    EXPECT_EQ(s.state().Idle_Hours, 0) << c.what;
+    EXPECT_EQ(s.audio.events().front(), "effect:click.wav") << c.what;
+    EXPECT_EQ(s.main().Lab_Money.text(), "240$") << c.what;
     EXPECT_EQ(s.host.beeps(), 1) << c.what;
     EXPECT_EQ(message(s), c.message) << c.what;
     EXPECT_EQ(s.host.messageBoxes().size(), c.box ? 1u : 0u) << c.what;

@@ -207,7 +207,7 @@ TEST_F(ModalTest, FileDialogsOfferTheFilterAndGiveTheChosenName) {
     static_cast<QDialog*>(box)->accept();
   });
   // A default name without its extension gets the filter's.
-  auto name = host.saveFileName("partie", {"Игры", "*.sav"});
+  auto name = host.saveFileName("partie", {"Игры", "*.sav"}, "");
   ASSERT_TRUE(name.has_value());
   EXPECT_EQ(QString::fromStdString(*name), QDir(folder).filePath(QStringLiteral("partie.sav")));
 
@@ -216,7 +216,7 @@ TEST_F(ModalTest, FileDialogsOfferTheFilterAndGiveTheChosenName) {
     ASSERT_NE(box, nullptr);
     box->reject();
   });
-  EXPECT_FALSE(host.openFileName({"Игры", "*.sav"}).has_value());
+  EXPECT_FALSE(host.openFileName({"Игры", "*.sav"}, "").has_value());
 }
 
 }  // namespace

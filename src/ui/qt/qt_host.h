@@ -75,9 +75,10 @@ class QtHost : public ui::Host {
   void endModal(Form& form) override;
   MessageResult messageBox(std::string_view title, std::string_view text,
                            MessageButtons buttons) override;
-  std::optional<std::string> saveFileName(std::string_view defaultName,
-                                          const FileFilter& filter) override;
-  std::optional<std::string> openFileName(const FileFilter& filter) override;
+  std::optional<std::string> saveFileName(std::string_view defaultName, const FileFilter& filter,
+                                          std::string_view startFolder) override;
+  std::optional<std::string> openFileName(const FileFilter& filter,
+                                          std::string_view startFolder) override;
   void beep() override;
   Point cursorScreenPos() override;
   bool launchNewInstance() override;

@@ -202,16 +202,20 @@ MessageResult VirtualHost::messageBox(std::string_view title, std::string_view t
 }
 
 std::optional<std::string> VirtualHost::saveFileName(std::string_view defaultName,
-                                                     const FileFilter& filter) {
-  fileDialogs_.push_back("save:" + std::string(defaultName) + ":" + filter.pattern);
+                                                     const FileFilter& filter,
+                                                     std::string_view startFolder) {
+  fileDialogs_.push_back("save:" + std::string(defaultName) + ":" + filter.description + "|" +
+                         filter.pattern + ":" + std::string(startFolder));
   if (saveAnswers_.empty()) return std::nullopt;
   auto answer = std::move(saveAnswers_.front());
   saveAnswers_.pop_front();
   return answer;
 }
 
-std::optional<std::string> VirtualHost::openFileName(const FileFilter& filter) {
-  fileDialogs_.push_back("open:" + filter.pattern);
+std::optional<std::string> VirtualHost::openFileName(const FileFilter& filter,
+                                                     std::string_view startFolder) {
+  fileDialogs_.push_back("open:" + filter.description + "|" + filter.pattern + ":" +
+                         std::string(startFolder));
   if (openAnswers_.empty()) return std::nullopt;
   auto answer = std::move(openAnswers_.front());
   openAnswers_.pop_front();

@@ -149,6 +149,7 @@ void expectOnLine(Scenario& s) {
         static_cast<ui::Control*>(&w.Button5), static_cast<ui::Control*>(&w.Label11)})
     EXPECT_TRUE(c->visible()) << c->name();
   EXPECT_EQ(w.Panel3.caption(), "Вас приветствует OrvoBBS !");
+  EXPECT_EQ(w.Panel3.font(), (ui::Font{ui::Face::Sans, 15, true, false, ui::colors::Purple}));
   EXPECT_EQ(w.Label8.text(), "Что вы хотите сделать на BBS ?");
   EXPECT_EQ(w.Gauge1.progress(), 0);
 }

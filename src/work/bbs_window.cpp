@@ -113,6 +113,7 @@ void BbsWindow::showOwnBbs(bool exists) {
 }
 
 void BbsWindow::Button1Click() {
+  if (Panel2.visible()) return;  // covered by the call panel: only a key could reach it
   const bbs::OwnBbs change = bbs::toggleOwnBbs(state_, Edit1.text());
   if (change == bbs::OwnBbs::Unchanged) return;
   if (state_.Sound_On) audio_.playEffect("yes.wav");

@@ -349,6 +349,28 @@ TEST(BbsWindow, AClockDialogDuringATransferDropsItButHangupStaysPossible) {
   EXPECT_EQ(s.topDialog(), nullptr);
 }
 
+TEST(BbsWindow, KeysDoNotReachTheIdleButtonsUnderTheCallPanel) {
+  Scenario s;
+  openBbs(s);
+  seedCall(s, LineKind::Free);
+  game::BbsWindow& w = bbsWindow(s);
+  ASSERT_TRUE(s.host.click(w.Button2));
+  s.host.advance(4200);  // connecting: the scene draws nothing more
+  // A call now would hit the maintenance refusal at once.
+  const std::uint64_t seed = seedWhere([](core::Random& r) { return r.below(10) == 2; });
+  s.host.run([&] { s.random.seed(seed); });
+  ASSERT_EQ(w.focused(), &w.Button2) << "the call button keeps the focus under the panel";
+  s.host.key(ui::Key::Enter);
+  EXPECT_TRUE(s.host.messageBoxes().empty());
+  EXPECT_EQ(s.state().Dial_Count, 42) << "the dialling goes on";
+  EXPECT_EQ(w.caption(), "Соединяемся...");
+  s.host.advance(1300);
+  expectOnLine(s);
+  s.host.key(ui::Key::Enter);
+  EXPECT_TRUE(s.host.messageBoxes().empty());
+  expectOnLine(s);
+}
+
 TEST(BbsWindow, TheWindowSystemsCloseRequestIsRefused) {
   Scenario s;
   openBbs(s);

@@ -1,5 +1,6 @@
 #include "core/clock_rules.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 
@@ -20,32 +21,39 @@ bool hasWorkingComputer(const GameState& state) {
   return owned(state.Computer) && owned(state.Memory) && owned(state.HDD);
 }
 
+// The game's counters are 32-bit integers that wrap around, as they always did: a loaded game
+// may hold any 32-bit value, and the hour must go on from the largest one too.
+void add(std::int32_t& value, std::int32_t amount) {
+  value = static_cast<std::int32_t>(static_cast<std::uint32_t>(value) +
+                                    static_cast<std::uint32_t>(amount));
+}
+
 }  // namespace
 
 HourResult advanceHour(GameState& state) {
   HourResult result;
-  ++state.Hour;
-  ++state.Total_Hours;
-  if (state.Live_Mode) ++state.Idle_Hours;
+  add(state.Hour, 1);
+  add(state.Total_Hours, 1);
+  if (state.Live_Mode) add(state.Idle_Hours, 1);
 
   if (state.Hour == 24) {
     state.Hour = 0;
-    ++state.Day;
+    add(state.Day, 1);
     const Job* job = findJob(state.Work);
     // The unemployed are paid nothing, and their money read-out is left as it is.
     if (job != nullptr && job->dailyWage > 0) {
-      state.Money += job->dailyWage;
-      if (state.Emoc == "Плохое" || state.Emoc == "Скверное") state.Money -= job->moodPenalty;
+      add(state.Money, job->dailyWage);
+      if (state.Emoc == "Плохое" || state.Emoc == "Скверное") add(state.Money, -job->moodPenalty);
       result.wagePaid = true;
     }
   }
   if (state.Day > 30) {
     state.Day = 1;
-    ++state.Month;
+    add(state.Month, 1);
   }
   if (state.Month == 13) {
     state.Month = 1;
-    ++state.Year;
+    add(state.Year, 1);
   }
   return result;
 }
@@ -138,14 +146,14 @@ bool moodDecay(GameState& state) {
 bool growSoftware(GameState& state, Random& random) {
   if (!hasWorkingComputer(state)) return false;
   if (random.below(25) != 1) return false;
-  state.Soft += random.below(3);
-  if (owned(state.CD_ROM)) state.Soft += random.below(3);
+  add(state.Soft, random.below(3));
+  if (owned(state.CD_ROM)) add(state.Soft, random.below(3));
   return true;
 }
 
 void hackerPoints(GameState& state, Random& random) {
   if (state.Status != "Хакер" && state.Status != "Агент ФБР") return;
-  if (random.below(3) == 0) state.Bonus += random.below(4);
+  if (random.below(3) == 0) add(state.Bonus, random.below(4));
 }
 
 bool monthStart(const GameState& state) {

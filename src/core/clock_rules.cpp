@@ -1,10 +1,10 @@
 #include "core/clock_rules.h"
 
-#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 
 #include "core/ladders.h"
+#include "core/wrapping.h"
 
 namespace core::clock {
 
@@ -21,39 +21,33 @@ bool hasWorkingComputer(const GameState& state) {
   return owned(state.Computer) && owned(state.Memory) && owned(state.HDD);
 }
 
-// The game's counters are 32-bit integers that wrap around, as they always did: a loaded game
-// may hold any 32-bit value, and the hour must go on from the largest one too.
-void add(std::int32_t& value, std::int32_t amount) {
-  value = static_cast<std::int32_t>(static_cast<std::uint32_t>(value) +
-                                    static_cast<std::uint32_t>(amount));
-}
-
 }  // namespace
 
 HourResult advanceHour(GameState& state) {
   HourResult result;
-  add(state.Hour, 1);
-  add(state.Total_Hours, 1);
-  if (state.Live_Mode) add(state.Idle_Hours, 1);
+  wrappingAdd(state.Hour, 1);
+  wrappingAdd(state.Total_Hours, 1);
+  if (state.Live_Mode) wrappingAdd(state.Idle_Hours, 1);
 
   if (state.Hour == 24) {
     state.Hour = 0;
-    add(state.Day, 1);
+    wrappingAdd(state.Day, 1);
     const Job* job = findJob(state.Work);
     // The unemployed are paid nothing, and their money read-out is left as it is.
     if (job != nullptr && job->dailyWage > 0) {
-      add(state.Money, job->dailyWage);
-      if (state.Emoc == "Плохое" || state.Emoc == "Скверное") add(state.Money, -job->moodPenalty);
+      wrappingAdd(state.Money, job->dailyWage);
+      if (state.Emoc == "Плохое" || state.Emoc == "Скверное")
+        wrappingAdd(state.Money, -job->moodPenalty);
       result.wagePaid = true;
     }
   }
   if (state.Day > 30) {
     state.Day = 1;
-    add(state.Month, 1);
+    wrappingAdd(state.Month, 1);
   }
   if (state.Month == 13) {
     state.Month = 1;
-    add(state.Year, 1);
+    wrappingAdd(state.Year, 1);
   }
   return result;
 }
@@ -146,14 +140,14 @@ bool moodDecay(GameState& state) {
 bool growSoftware(GameState& state, Random& random) {
   if (!hasWorkingComputer(state)) return false;
   if (random.below(25) != 1) return false;
-  add(state.Soft, random.below(3));
-  if (owned(state.CD_ROM)) add(state.Soft, random.below(3));
+  wrappingAdd(state.Soft, random.below(3));
+  if (owned(state.CD_ROM)) wrappingAdd(state.Soft, random.below(3));
   return true;
 }
 
 void hackerPoints(GameState& state, Random& random) {
   if (state.Status != "Хакер" && state.Status != "Агент ФБР") return;
-  if (random.below(3) == 0) add(state.Bonus, random.below(4));
+  if (random.below(3) == 0) wrappingAdd(state.Bonus, random.below(4));
 }
 
 bool monthStart(const GameState& state) {

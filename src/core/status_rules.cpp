@@ -1,8 +1,7 @@
 #include "core/status_rules.h"
 
-#include <cstdint>
-
 #include "core/ladders.h"
+#include "core/wrapping.h"
 
 namespace core::status {
 
@@ -48,8 +47,7 @@ void postMessage(GameState& state) {
 bool expireMessage(GameState& state) {
   // Hours since the post, counted on the wrapping 32-bit clock: a loaded game may start at
   // any hour, the largest one included.
-  const std::uint32_t since =
-      static_cast<std::uint32_t>(state.Total_Hours) - static_cast<std::uint32_t>(state.Mes_Time);
+  const std::int32_t since = wrappingDifference(state.Total_Hours, state.Mes_Time);
   if (!state.Mes_Shown || since != 10) return false;
   state.Mes_Time = 0;
   return true;

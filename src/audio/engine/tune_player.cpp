@@ -4,11 +4,16 @@
 
 #include <algorithm>
 
+#include "audio/engine/midi_programs.h"
+
 namespace audio {
 namespace {
 
-// Loud enough beside the effects, with headroom for the busiest bars.
-constexpr double kSynthGain = 0.7;
+// The tunes peak near 0.5 at this gain, which leaves room for an effect and a click on top.
+constexpr double kSynthGain = 0.5;
+// Voices per tune, as many as the sound cards of the time had. The tunes then average under 30
+// voices; what the cap takes is the quietest release tail, and it saves a quarter of the work.
+constexpr int kPolyphony = 32;
 
 }  // namespace
 
@@ -17,7 +22,10 @@ TunePlayer::TunePlayer(int sample_rate, const std::vector<std::uint8_t>& midi_fi
   if (settings_ == nullptr) return;
   fluid_settings_setnum(settings_, "synth.sample-rate", sample_rate);
   fluid_settings_setnum(settings_, "synth.gain", kSynthGain);
-  fluid_settings_setint(settings_, "synth.polyphony", 96);
+  fluid_settings_setint(settings_, "synth.polyphony", kPolyphony);
+  // Only the instruments the tunes use are read into memory (a few megabytes rather than the
+  // whole SoundFont), and they are read while loading, not when a tune first reaches them.
+  fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
   fluid_settings_setint(settings_, "synth.chorus.active", 0);
   fluid_settings_setint(settings_, "synth.reverb.active", 0);
   // Only the rendering thread touches the synth once it is built.
@@ -29,6 +37,7 @@ TunePlayer::TunePlayer(int sample_rate, const std::vector<std::uint8_t>& midi_fi
   // Linear interpolation: indistinguishable in these tunes, and the music then costs about a
   // percent of one core.
   fluid_synth_set_interp_method(synth_, -1, FLUID_INTERP_LINEAR);
+  instruments_ = midiPrograms(midi_file);
   player_ = new_fluid_player(synth_);
   if (player_ != nullptr &&
       fluid_player_add_mem(player_, midi_file.data(), midi_file.size()) != FLUID_OK) {
@@ -39,15 +48,39 @@ TunePlayer::TunePlayer(int sample_rate, const std::vector<std::uint8_t>& midi_fi
 
 TunePlayer::~TunePlayer() {
   if (player_ != nullptr) delete_fluid_player(player_);
+  if (borrowed_ != nullptr) fluid_synth_remove_sfont(synth_, borrowed_);
   if (synth_ != nullptr) delete_fluid_synth(synth_);
   if (settings_ != nullptr) delete_fluid_settings(settings_);
 }
 
 bool TunePlayer::loadSoundFont(const std::string& path) {
-  if (synth_ == nullptr || fluid_synth_sfload(synth_, path.c_str(), 1) == FLUID_FAILED)
-    return false;
+  if (synth_ == nullptr) return false;
+  const int id = fluid_synth_sfload(synth_, path.c_str(), 1);
+  if (id == FLUID_FAILED) return false;
+  pinInstruments(id);
   audible_ = true;
   return true;
+}
+
+void TunePlayer::shareSoundFont(const TunePlayer& owner) {
+  if (synth_ == nullptr || owner.synth_ == nullptr || !owner.audible_) return;
+  fluid_sfont_t* font = fluid_synth_get_sfont(owner.synth_, 0);
+  if (font == nullptr) return;
+  const int id = fluid_synth_add_sfont(synth_, font);
+  if (id == FLUID_FAILED) return;
+  borrowed_ = font;
+  pinInstruments(id);
+  audible_ = true;
+}
+
+void TunePlayer::pinInstruments(int font_id) {
+  // Pinned, a preset keeps its samples when a channel changes program, so the sound thread never
+  // reads the file.
+  // The piano and the standard kit are what every channel holds after a reset.
+  fluid_synth_pin_preset(synth_, font_id, 0, 0);
+  fluid_synth_pin_preset(synth_, font_id, 128, 0);
+  for (const auto& [bank, program] : instruments_)
+    fluid_synth_pin_preset(synth_, font_id, bank, program);
 }
 
 void TunePlayer::play() {

@@ -1,13 +1,16 @@
 // TunePlayer: one MIDI media player, a FluidSynth synthesizer with its own fluid_player.
 // The player's clock is the synth's rendered samples, so a tune that is not rendered stands
 // still: Stop keeps the position, Play goes on from it, and a tune at its end starts again.
-// Everything but creation runs on the rendering thread.
+// The players share one SoundFont, whose samples are loaded only for the instruments the tunes
+// use, before any of them plays. Everything but creation and loading runs on the rendering
+// thread.
 #pragma once
 
 #include <fluidsynth/types.h>
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace audio {
@@ -27,8 +30,12 @@ class TunePlayer {
 
   // False when FluidSynth could not take the file; such a player stays silent.
   bool valid() const { return player_ != nullptr; }
-  // Loads a SoundFont into this player's synth; false when it does not load.
+  // Loads a SoundFont into this player's synth, with the samples of this tune's instruments;
+  // false when it does not load.
   bool loadSoundFont(const std::string& path);
+  // Plays with the SoundFont another player loaded, and loads this tune's instruments into it.
+  // The owner must outlive this player.
+  void shareSoundFont(const TunePlayer& owner);
 
   void play();
   void stop();
@@ -37,16 +44,21 @@ class TunePlayer {
   void mixInto(float* out, int frames, float* scratch);
 
   bool playing() const { return running_; }
+  // Still rendering: playing, fading out, or letting its voices die away unheard.
+  bool busy() const { return running_ || fading_ || drain_left_ > 0; }
   bool atEnd() const { return at_end_; }
   int tick() const;
 
  private:
   void markEnded();
   void silence();
+  void pinInstruments(int font_id);
 
   fluid_settings_t* settings_ = nullptr;
   fluid_synth_t* synth_ = nullptr;
   fluid_player_t* player_ = nullptr;
+  fluid_sfont_t* borrowed_ = nullptr;  // the owner's SoundFont, handed back before deletion
+  std::vector<std::pair<int, int>> instruments_;  // (bank, program) the tune uses
   int total_ticks_ = 0;
   bool audible_ = false;  // a SoundFont is loaded; without one the synth only keeps time
   bool running_ = false;

@@ -3,6 +3,7 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "audio/engine/midi_programs.h"
 
@@ -14,13 +15,19 @@ constexpr double kSynthGain = 0.5;
 // Voices per tune, as many as the sound cards of the time had. The tunes then average under 30
 // voices; what the cap takes is the quietest release tail, and it saves a quarter of the work.
 constexpr int kPolyphony = 32;
+// The synth renders at this rate at most, and its output is stretched to the device's. Most of
+// the small SoundFont's samples are recordings at 22 kHz or less, so little is lost, and the
+// synthesis, by far the engine's largest cost, shrinks by a quarter against 32 kHz.
+constexpr int kSynthRate = 24000;
 
 }  // namespace
 
-TunePlayer::TunePlayer(int sample_rate, const std::vector<std::uint8_t>& midi_file) {
+TunePlayer::TunePlayer(int sample_rate, const std::vector<std::uint8_t>& midi_file)
+    : step_(static_cast<double>(std::min(sample_rate, kSynthRate)) / sample_rate),
+      block_(2 * kBlockFrames) {
   settings_ = new_fluid_settings();
   if (settings_ == nullptr) return;
-  fluid_settings_setnum(settings_, "synth.sample-rate", sample_rate);
+  fluid_settings_setnum(settings_, "synth.sample-rate", std::min(sample_rate, kSynthRate));
   fluid_settings_setnum(settings_, "synth.gain", kSynthGain);
   fluid_settings_setint(settings_, "synth.polyphony", kPolyphony);
   // Only the instruments the tunes use are read into memory (a few megabytes rather than the
@@ -122,19 +129,46 @@ void TunePlayer::silence() {
   drain_left_ = kDrainFrames;
 }
 
+void TunePlayer::nextSynthFrame() {
+  if (used_ == kBlockFrames) {
+    fluid_synth_write_float(synth_, kBlockFrames, block_.data(), 0, 2, block_.data(), 1, 2);
+    used_ = 0;
+  }
+  std::rotate(frames_.begin(), frames_.begin() + 1, frames_.end());
+  frames_.back() = {block_[2 * used_], block_[2 * used_ + 1]};
+  ++used_;
+}
+
 void TunePlayer::mixInto(float* out, int frames, float* scratch) {
   if (!running_ && !fading_ && drain_left_ == 0) return;
-  fluid_synth_write_float(synth_, frames, scratch, 0, 2, scratch, 1, 2);
   if (!running_ && !fading_) {
+    // Unheard, so no stretching: the synth's frames for this stretch of time, then the next
+    // sound starts from silence.
+    const int synth_frames = std::min(frames, static_cast<int>(std::ceil(frames * step_)));
+    fluid_synth_write_float(synth_, synth_frames, scratch, 0, 2, scratch, 1, 2);
     drain_left_ = std::max(0, drain_left_ - frames);
+    frames_ = {};
+    phase_ = 0.0;
+    used_ = kBlockFrames;
     return;
   }
   constexpr float kStep = 1.0f / kFadeFrames;
   for (int i = 0; i < frames; ++i) {
     gain_ = running_ ? std::min(1.0f, gain_ + kStep) : std::max(0.0f, gain_ - kStep);
-    if (!audible_) continue;
-    out[2 * i] += scratch[2 * i] * gain_;
-    out[2 * i + 1] += scratch[2 * i + 1] * gain_;
+    if (audible_) {
+      const auto t = static_cast<float>(phase_);
+      for (std::size_t c = 0; c < 2; ++c) {
+        // Cubic Hermite between the middle two of four synth frames: smooth, and it keeps the
+        // top octave clearer than a straight line between two.
+        const float x0 = frames_[0][c], x1 = frames_[1][c], x2 = frames_[2][c], x3 = frames_[3][c];
+        const float c1 = 0.5f * (x2 - x0);
+        const float c2 = x0 - 2.5f * x1 + 2.0f * x2 - 0.5f * x3;
+        const float c3 = 0.5f * (x3 - x0) + 1.5f * (x1 - x2);
+        out[2 * i + c] += (((c3 * t + c2) * t + c1) * t + x1) * gain_;
+      }
+    }
+    for (phase_ += step_; phase_ >= 1.0; phase_ -= 1.0)
+      nextSynthFrame();
   }
   if (fading_ && gain_ <= 0.0f) {
     silence();

@@ -8,6 +8,7 @@
 
 #include <fluidsynth/types.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -40,7 +41,8 @@ class TunePlayer {
   void play();
   void stop();
 
-  // Adds the next frames of this tune into interleaved stereo out; scratch holds 2 * frames.
+  // Adds the next frames of this tune into interleaved stereo out, at the rate given at
+  // creation; scratch holds 2 * frames.
   void mixInto(float* out, int frames, float* scratch);
 
   bool playing() const { return running_; }
@@ -53,6 +55,9 @@ class TunePlayer {
   void markEnded();
   void silence();
   void pinInstruments(int font_id);
+  void nextSynthFrame();
+
+  static constexpr int kBlockFrames = 256;  // synth frames rendered at a time
 
   fluid_settings_t* settings_ = nullptr;
   fluid_synth_t* synth_ = nullptr;
@@ -66,6 +71,13 @@ class TunePlayer {
   bool fading_ = false;  // stopped, still rendering its fade-out
   int drain_left_ = 0;   // frames of unheard rendering left after the fade
   float gain_ = 0.0f;
+
+  // The synth's output, stretched to the output rate.
+  double step_ = 1.0;   // synth frames per output frame
+  double phase_ = 0.0;  // where the next output frame lies between frames_[1] and frames_[2]
+  std::array<std::array<float, 2>, 4> frames_{};  // the last four synth frames, oldest first
+  std::vector<float> block_;  // synth frames rendered ahead
+  int used_ = kBlockFrames;   // of them already taken
 };
 
 }  // namespace audio

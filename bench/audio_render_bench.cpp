@@ -37,8 +37,8 @@ void BM_TuneWithEffects(benchmark::State& state) {
   }
   // A tune plays throughout; a block whose two probes are both exactly zero is rare in music.
   if (sounding < blocks * 9 / 10)
-    return bench::fail(state, "only " + std::to_string(sounding) + " of " +
-                                  std::to_string(blocks) + " blocks sounded");
+    return bench::fail(state, "only " + std::to_string(sounding) + " of " + std::to_string(blocks) +
+                                  " blocks sounded");
   const double audio_seconds =
       static_cast<double>(blocks) * audio::Engine::kChunkFrames / engine.sampleRate();
   // Seconds of sound per second of work: the multiple of real time.

@@ -21,12 +21,11 @@ inline void fail(benchmark::State& state, const std::string& why) {
 
 }  // namespace bench
 
-#define TYLVAREN_CHECKED_BENCHMARK_MAIN()                   \
-  int main(int argc, char** argv) {                         \
-    benchmark::Initialize(&argc, argv);                     \
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) \
-      return 1;                                             \
-    benchmark::RunSpecifiedBenchmarks();                    \
-    benchmark::Shutdown();                                  \
-    return bench::anyFailed() ? 1 : 0;                      \
+#define TYLVAREN_CHECKED_BENCHMARK_MAIN()                             \
+  int main(int argc, char** argv) {                                   \
+    benchmark::Initialize(&argc, argv);                               \
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1; \
+    benchmark::RunSpecifiedBenchmarks();                              \
+    benchmark::Shutdown();                                            \
+    return bench::anyFailed() ? 1 : 0;                                \
   }

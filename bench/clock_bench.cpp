@@ -28,9 +28,10 @@ void BM_ClockHours(benchmark::State& bench) {
     s.hours(hoursPerStep);
   const long long expected = start + static_cast<long long>(bench.iterations()) * hoursPerStep;
   if (s.state().Total_Hours != expected || s.topDialog() != nullptr) {
-    return bench::fail(bench, "the clock stopped: " + std::to_string(s.state().Total_Hours - start) +
-                                  " of " + std::to_string(expected - start) + " hours passed" +
-                                  (s.topDialog() ? " under " + s.topDialog()->name() : ""));
+    return bench::fail(
+        bench, "the clock stopped: " + std::to_string(s.state().Total_Hours - start) + " of " +
+                   std::to_string(expected - start) + " hours passed" +
+                   (s.topDialog() ? " under " + s.topDialog()->name() : ""));
   }
   // Reported as items per second: game hours per second of wall time.
   bench.SetItemsProcessed(bench.iterations() * hoursPerStep);

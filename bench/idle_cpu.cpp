@@ -111,7 +111,8 @@ int main(int argc, char** argv) {
     if (sound) {
       const auto s = late.stats();
       if (!s) fail("the sound module reports nothing");
-      const double expected = elapsed * audio::EngineOptions{}.sample_rate / s->report.device_frames;
+      const double expected =
+          elapsed * audio::EngineOptions{}.sample_rate / s->report.device_frames;
       const auto audible = static_cast<double>(s->audible_blocks - audible0);
       if (mode == "music" && audible < 0.9 * expected)
         fail("the music sounded in " + std::to_string(audible) + " of about " +
@@ -160,8 +161,7 @@ int main(int argc, char** argv) {
       if (okey == nullptr || !app.click(*okey)) fail("the start guide did not take Okey");
       QTimer::singleShot(200, &context, [&] {
         if (!app.modalStack().empty()) fail("a dialog is still open");
-        if (mode == "quiet" &&
-            (!app.menuCommand(game.mainWindow().N6) || game.state().Music_On))
+        if (mode == "quiet" && (!app.menuCommand(game.mainWindow().N6) || game.state().Music_On))
           fail("the music did not switch off");
         // Long enough for a stopped tune to fade and its synth to go quiet.
         QTimer::singleShot(2500, &context, measure);

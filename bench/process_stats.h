@@ -36,7 +36,8 @@ inline Memory memory() {
     long kb = 0;
     if (!(fields >> key >> kb)) continue;
     if (key == "Rss:") m.rss_mb = static_cast<double>(kb) / 1024;
-    if (key == "Private_Clean:" || key == "Private_Dirty:") m.uss_mb += static_cast<double>(kb) / 1024;
+    if (key == "Private_Clean:" || key == "Private_Dirty:")
+      m.uss_mb += static_cast<double>(kb) / 1024;
   }
   return m;
 }
@@ -80,7 +81,8 @@ inline WakeUps wakeUps(const std::map<int, ThreadSwitches>& before,
   WakeUps w;
   for (const auto& [tid, t] : after) {
     const auto was = before.find(tid);
-    const double n = static_cast<double>(t.switches - (was != before.end() ? was->second.switches : 0));
+    const double n =
+        static_cast<double>(t.switches - (was != before.end() ? was->second.switches : 0));
     w.all += n / seconds;
     if (t.name.rfind(prefix, 0) == 0) w.matching += n / seconds;
   }

@@ -131,7 +131,8 @@ TEST_P(DeviceRest, NothingSoundingTheDeviceSleepsAndTheNextSoundComesInTheVeryNe
     ASSERT_EQ(engine->report().driver, "disk");
     buffer = engine->report().device_frames;
     GetParam().sound(*engine);
-    ASSERT_TRUE(waitFor([&] { return engine->stats().audible_blocks > 0; }, std::chrono::seconds(5)));
+    ASSERT_TRUE(
+        waitFor([&] { return engine->stats().audible_blocks > 0; }, std::chrono::seconds(5)));
     ASSERT_TRUE(waitFor([&] { return engine->stats().resting; }, std::chrono::seconds(10)))
         << "the device goes on after the sound has ended";
 
@@ -157,12 +158,13 @@ TEST_P(DeviceRest, NothingSoundingTheDeviceSleepsAndTheNextSoundComesInTheVeryNe
   EXPECT_EQ(samples[at - 1], 0.0f);
   EXPECT_EQ(samples[at - 2], 0.0f);
   std::string error;
-  const auto yes = audio::loadClip(kMediaDir / "yes.wav", audio::EngineOptions{}.sample_rate, error);
+  const auto yes =
+      audio::loadClip(kMediaDir / "yes.wav", audio::EngineOptions{}.sample_rate, error);
   ASSERT_TRUE(yes) << error;
   float difference = 0.0f;
   for (std::size_t i = 0; i < 2 * static_cast<std::size_t>(buffer); ++i)
-    difference = std::max(difference,
-                          std::abs(samples[at + i] - yes->samples[i] * audio::Engine::kEffectLevel));
+    difference = std::max(
+        difference, std::abs(samples[at + i] - yes->samples[i] * audio::Engine::kEffectLevel));
   EXPECT_LT(difference, 1e-6f);
   EXPECT_GT(rms(std::vector<float>(samples.begin() + static_cast<long>(at),
                                    samples.begin() + static_cast<long>(at) + 2 * buffer)),

@@ -180,8 +180,9 @@ TEST(Effect, RetriggeredStartsAgain) {
   engine->playEffect("ok_hack.wav");
   const auto out = renderFrames(*engine, framesOf(0.3));
   // Past the short fade of the cut one, the output is the effect from its start.
-  EXPECT_LT(maxDifference(out, clipSpan(fanfare, 0, framesOf(0.3), kEffect), audio::Voice::kCutFrames),
-            1e-6f);
+  EXPECT_LT(
+      maxDifference(out, clipSpan(fanfare, 0, framesOf(0.3), kEffect), audio::Voice::kCutFrames),
+      1e-6f);
 }
 
 TEST(Effect, ANewEffectCutsTheOneStillPlaying) {
@@ -191,7 +192,9 @@ TEST(Effect, ANewEffectCutsTheOneStillPlaying) {
   renderSeconds(*engine, 0.2);
   engine->playEffect("click.wav");
   const auto out = renderFrames(*engine, framesOf(0.5));
-  EXPECT_LT(maxDifference(out, clipSpan(click, 0, framesOf(0.5), kEffect), audio::Voice::kCutFrames), 1e-6f);
+  EXPECT_LT(
+      maxDifference(out, clipSpan(click, 0, framesOf(0.5), kEffect), audio::Voice::kCutFrames),
+      1e-6f);
   EXPECT_EQ(peak(out, 2 * click.frames()), 0.0f) << "the jingle does not come back";
 }
 
@@ -208,8 +211,9 @@ TEST(Effect, PlaysToItsEndAndNoFurther) {
   const auto yes = clipOf("yes.wav");
   engine->playEffect("yes.wav");
   const auto out = renderFrames(*engine, static_cast<int>(yes.frames()) + framesOf(0.5));
-  EXPECT_LT(maxDifference(out, clipSpan(yes, 0, static_cast<int>(yes.frames()) + framesOf(0.5), kEffect)),
-            1e-6f);
+  EXPECT_LT(
+      maxDifference(out, clipSpan(yes, 0, static_cast<int>(yes.frames()) + framesOf(0.5), kEffect)),
+      1e-6f);
 }
 
 struct BesideCase {

@@ -42,11 +42,11 @@ INSTANTIATE_TEST_SUITE_P(Tunes, OurTune,
 TEST(MidiPrograms, ChangesOfProgramOnOneChannelAllCountAndSilentChannelsNot) {
   // One track: program 40 then 41 on channel 2 with a note each; program 7 on channel 5, no note.
   const std::vector<std::uint8_t> file = {
-      'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0,  //
-      'M', 'T', 'r', 'k', 0, 0, 0, 24,                         //
-      0x00, 0xC2, 40, 0x00, 0x92, 60, 100, 0x60, 60, 0,        // running status: a note-off
-      0x00, 0xC2, 41, 0x00, 0x92, 62, 100,                     //
-      0x00, 0xC5, 7,  0x00, 0xFF, 0x2F, 0x00};
+      'M',  'T',  'h', 'd',  0,    0,    0,   6,    0,  0, 0, 1, 0x01, 0xE0,  //
+      'M',  'T',  'r', 'k',  0,    0,    0,   24,                             //
+      0x00, 0xC2, 40,  0x00, 0x92, 60,   100, 0x60, 60, 0,  // running status: a note-off
+      0x00, 0xC2, 41,  0x00, 0x92, 62,   100,               //
+      0x00, 0xC5, 7,   0x00, 0xFF, 0x2F, 0x00};
   EXPECT_EQ(audio::midiPrograms(file), (Instruments{{0, 40}, {0, 41}}));
 }
 

@@ -50,7 +50,7 @@ std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
 
 void deviceCallback(void* engine, Uint8* stream, int bytes) {
   static_cast<Engine*>(engine)->renderForDevice(reinterpret_cast<float*>(stream),
-                                       bytes / static_cast<int>(2 * sizeof(float)));
+                                                bytes / static_cast<int>(2 * sizeof(float)));
 }
 
 // FluidSynth reports every candidate SoundFont that is not there and every instrument a font

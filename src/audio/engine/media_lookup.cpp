@@ -60,8 +60,9 @@ std::vector<std::string> defaultSoundFonts() {
     }
     delete_fluid_settings(settings);
   }
-  for (const char* path : {"/usr/share/sounds/sf3/default-GM.sf3",
-                           "/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2"})
+  for (const char* path :
+       {"/usr/share/sounds/sf3/default-GM.sf3", "/usr/share/sounds/sf2/default-GM.sf2",
+        "/usr/share/sounds/sf2/FluidR3_GM.sf2"})
     fonts.emplace_back(path);
   return fonts;
 }

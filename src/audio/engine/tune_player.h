@@ -76,8 +76,8 @@ class TunePlayer {
   double step_ = 1.0;   // synth frames per output frame
   double phase_ = 0.0;  // where the next output frame lies between frames_[1] and frames_[2]
   std::array<std::array<float, 2>, 4> frames_{};  // the last four synth frames, oldest first
-  std::vector<float> block_;  // synth frames rendered ahead
-  int used_ = kBlockFrames;   // of them already taken
+  std::vector<float> block_;                      // synth frames rendered ahead
+  int used_ = kBlockFrames;                       // of them already taken
 };
 
 }  // namespace audio

@@ -111,17 +111,19 @@ int main(int argc, char** argv) {
     if (sound) {
       const auto s = late.stats();
       if (!s) fail("the sound module reports nothing");
+      // The device takes buffers at the real pace (SDL's dummy driver a little slower on a busy
+      // machine), and in music every one of them must have sounded.
       const double expected =
           elapsed * audio::EngineOptions{}.sample_rate / s->report.device_frames;
+      const auto blocks = static_cast<double>(s->device_blocks - blocks0);
       const auto audible = static_cast<double>(s->audible_blocks - audible0);
-      if (mode == "music" && audible < 0.9 * expected)
-        fail("the music sounded in " + std::to_string(audible) + " of about " +
-             std::to_string(expected) + " buffers");
-      if (mode == "quiet" && (audible > 0 || !s->resting))
+      if (mode == "music" && (blocks < 0.75 * expected || audible < blocks - 2))
+        fail("the music sounded in " + std::to_string(audible) + " of " + std::to_string(blocks) +
+             " device buffers, about " + std::to_string(expected) + " due");
+      if (mode == "quiet" && (blocks > 0 || !s->resting))
         fail("the sound went on with the music off");
-      std::printf("sound: %s through %s, %.0f of %.0f buffers sounding, %llu device buffers\n",
-                  s->report.soundfont.c_str(), s->report.driver.c_str(), audible, expected,
-                  static_cast<unsigned long long>(s->device_blocks - blocks0));
+      std::printf("sound: %s through %s, %.0f of %.0f device buffers sounding, %.0f due\n",
+                  s->report.soundfont.c_str(), s->report.driver.c_str(), audible, blocks, expected);
       std::printf("sound-load-cpu-s %.3f\n", load_cpu);
     }
     std::printf("idle-cpu-percent %.3f\n", 100.0 * cpu / elapsed);

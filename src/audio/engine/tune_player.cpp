@@ -12,9 +12,14 @@ namespace {
 
 // The tunes peak near 0.5 at this gain, which leaves room for an effect and a click on top.
 constexpr double kSynthGain = 0.5;
-// Voices per tune, as many as the sound cards of the time had. The tunes then average under 30
-// voices; what the cap takes is the quietest release tail, and it saves a quarter of the work.
-constexpr int kPolyphony = 32;
+// Voices per tune: room for the busiest bar of ours, so no voice is ever stolen (a stolen voice
+// stops dead, with a click).
+constexpr int kPolyphony = 64;
+// The drum kit's release, in timecents added to the kit's own: a quarter as long. Our cymbals are
+// struck again long before their tails die away; the overlapping tails were two thirds of all
+// voices and of the work. Shortened, a ride still rings on under the next stroke.
+constexpr float kDrumReleaseChange = -2400.0f;
+constexpr int kDrumChannel = 9;
 // The synth renders at this rate at most, and its output is stretched to the device's. Most of
 // the small SoundFont's samples are recordings at 22 kHz or less, so little is lost, and the
 // synthesis, by far the engine's largest cost, shrinks by a quarter against 32 kHz.
@@ -39,11 +44,15 @@ TunePlayer::TunePlayer(int sample_rate, const std::vector<std::uint8_t>& midi_fi
   fluid_settings_setint(settings_, "synth.threadsafe-api", 0);
   // The player must count the synth's samples, never the wall clock.
   fluid_settings_setstr(settings_, "player.timing-source", "sample");
+  // Each synth plays one tune, which sets up its own channels; a reset would also undo the
+  // drum kit's shorter release.
+  fluid_settings_setint(settings_, "player.reset-synth", 0);
   synth_ = new_fluid_synth(settings_);
   if (synth_ == nullptr) return;
   // Linear interpolation: indistinguishable in these tunes, and the music then costs about a
   // percent of one core.
   fluid_synth_set_interp_method(synth_, -1, FLUID_INTERP_LINEAR);
+  fluid_synth_set_gen(synth_, kDrumChannel, GEN_VOLENVRELEASE, kDrumReleaseChange);
   instruments_ = midiPrograms(midi_file);
   player_ = new_fluid_player(synth_);
   if (player_ != nullptr &&

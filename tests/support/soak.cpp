@@ -1,0 +1,268 @@
+#include "support/soak.h"
+
+#include <deque>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "audio/common/silent_audio.h"
+#include "core/game_state.h"
+#include "core/random.h"
+#include "game/game.h"
+#include "main/main_window.h"
+#include "support/invariants.h"
+#include "support/random_player.h"
+#include "ui/model/application.h"
+#include "ui/model/form.h"
+#include "ui/model/timer.h"
+#include "ui/virtual/virtual_host.h"
+
+namespace testing_support {
+
+std::uint64_t gameSeed(std::uint64_t seed, int game) {
+  // splitmix64 of the pair: neighbouring games get unrelated seeds.
+  std::uint64_t z = seed * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(game) + 1;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  return z ^ (z >> 31);
+}
+
+namespace {
+
+// One program run on the virtual host. Screens that re-seed from the clock get a number
+// that moves with virtual time, as the system clock would.
+class SoakGame {
+ public:
+  explicit SoakGame(std::uint64_t seed) : random(seed) {
+    random.setSeedSource([this, seed] { return seed ^ static_cast<std::uint64_t>(host.now()); });
+    host.attach(app);
+    host.run([this] {
+      app.setTitle("Байтолов");
+      game = std::make_unique<game::Game>(app, audio, random);
+      app.start();
+      // A look at the whole record every game second, on the game's own thread, so that the
+      // clock's hours and the windows' timers are checked too, modal dialogs or not.
+      watch = std::make_unique<ui::Timer>(game->mainWindow(), "SoakWatch", 1000, true);
+      watch->onTimer = [this] { look(); };
+    });
+  }
+  ~SoakGame() {
+    host.run([this] { watch.reset(); });
+    host.shutdown();
+    game.reset();
+  }
+  SoakGame(const SoakGame&) = delete;
+  SoakGame& operator=(const SoakGame&) = delete;
+
+  void look() {
+    ++checks;
+    if (!broken.empty()) return;
+    broken = invariantViolations(game->state());
+  }
+
+  core::GameState& state() { return game->state(); }
+  game::MainWindow& main() { return game->mainWindow(); }
+
+  ui::VirtualHost host;
+  audio::SilentAudio audio;
+  ui::Application app{host};
+  core::Random random;
+  std::unique_ptr<game::Game> game;
+  std::unique_ptr<ui::Timer> watch;
+  std::vector<std::string> broken;
+  std::int64_t checks = 0;
+};
+
+bool deliver(ui::VirtualHost& host, const Action& a) {
+  switch (a.kind) {
+    case Action::Kind::Click:
+      return host.click(*a.control);
+    case Action::Kind::DblClick:
+      return host.dblClick(*a.control);
+    case Action::Kind::MouseMove:
+      host.setCursorPos({a.control->formOrigin().x + a.at.x, a.control->formOrigin().y + a.at.y});
+      return host.mouseMove(*a.control, a.at.x, a.at.y);
+    case Action::Kind::MouseDown:
+      return host.mouseDown(*a.control, a.button, a.at.x, a.at.y);
+    case Action::Kind::Key:
+      return host.key(a.key);
+    case Action::Kind::Type:
+      return host.type(a.text);
+    case Action::Kind::Menu:
+      return host.menu(*a.item);
+    case Action::Kind::Close:
+      return host.closeCommand(*a.form);
+    case Action::Kind::None:
+      break;
+  }
+  return false;
+}
+
+// How long one window may stay on top before the player looks only for its way out, and
+// before it counts as a window that cannot be left.
+constexpr int kLeaveAfter = 300;
+constexpr int kStuckAfter = 1500;
+// After a lost game the player has this many events to find "Рестарт" or "Выход".
+constexpr int kAfterTheEnd = 400;
+
+class Soak {
+ public:
+  explicit Soak(const SoakOptions& options) : options_(options) {}
+
+  SoakReport run() {
+    for (int index = options_.firstGame; report_.hours < options_.hours && report_.faults.empty();
+         ++index) {
+      playGame(index);
+      ++report_.games;
+      if (options_.onGameEnd) options_.onGameEnd(report_);
+    }
+    return report_;
+  }
+
+ private:
+  void fault(int index, const std::string& what) {
+    std::string text = "game " + std::to_string(index) + " (soak seed " +
+                       std::to_string(options_.seed) + "): " + what + "\n  last events:";
+    for (const std::string& e : recent_)
+      text += "\n    " + e;
+    report_.faults.push_back(text);
+  }
+
+  void note(const std::string& event) {
+    recent_.push_back(event);
+    if (recent_.size() > 25) recent_.pop_front();
+  }
+
+  void playGame(int index) {
+    const std::uint64_t seed = gameSeed(options_.seed, index);
+    RandomPlayer player(seed);
+    recent_.clear();
+    SoakGame g(seed);
+    // Each game has its own player: some hardly ever leave the keyboard, some doze off.
+    static constexpr int kTemperaments[] = {20, 120, 350, 700};
+    const int longestIdle = kTemperaments[player.below(4)];
+    const int longestGame = 1000 + player.below(options_.longestGame);
+    // Most players stay with a game until it is over; the others quit now and then.
+    if (player.chance(85)) {
+      game::MainWindow& main = g.main();
+      player.refrain = [&main](const Action& a) {
+        return (a.kind == Action::Kind::Close && a.form == &main) || a.item == &main.N4 ||
+               a.item == &main.N11 || a.item == &main.N19 || a.control == &main.Button2;
+      };
+    }
+
+    core::GameState before = g.state();
+    std::size_t boxesSeen = 0;
+    bool answerPending = false;
+    ui::Form* top = nullptr;
+    int topEvents = 0;
+    int afterTheEnd = 0;
+    bool lostCounted = false;
+    bool wonCounted = false;
+
+    auto endGame = [&] {
+      report_.hours += g.state().Total_Hours;
+      report_.checks += g.checks;
+    };
+
+    for (;;) {
+      if (g.app.terminated()) {
+        ++report_.ended;
+        break;
+      }
+      if (g.state().Total_Hours >= longestGame) {
+        ++report_.givenUp;
+        break;
+      }
+      if (g.main().gameOver()) {
+        if (!lostCounted) {
+          lostCounted = true;
+          ++(g.state().Money < -100 ? report_.bankrupt : report_.depressed);
+        }
+        if (++afterTheEnd > kAfterTheEnd) {
+          ++report_.givenUp;
+          break;
+        }
+      }
+      if (!wonCounted && g.state().Status == "Агент ФБР") {
+        wonCounted = true;
+        ++report_.won;
+      }
+
+      ui::Form* nowTop = g.app.modalStack().empty() ? nullptr : g.app.modalStack().back();
+      topEvents = nowTop == top ? topEvents + 1 : 0;
+      top = nowTop;
+      if (top && topEvents > kStuckAfter) {
+        fault(index, "the window " + top->name() + " (\"" + top->caption() +
+                         "\") could not be left in " + std::to_string(kStuckAfter) + " events");
+        break;
+      }
+
+      // Every message box gets an answer of the player's choosing.
+      if (!answerPending) {
+        g.host.answerMessageBox(player.chance(70) ? ui::MessageResult::Ok
+                                                  : ui::MessageResult::Cancel);
+        answerPending = true;
+      }
+
+      const Action action = player.next(g.app, top && topEvents > kLeaveAfter);
+      if (action.kind == Action::Kind::None) break;
+      note("h" + std::to_string(g.state().Total_Hours) + " " + action.describe());
+      bool taken = false;
+      try {
+        taken = deliver(g.host, action);
+      } catch (const std::exception& e) {
+        fault(index, std::string("the game threw: ") + e.what());
+        break;
+      }
+      ++report_.actions;
+      if (!taken) ++report_.refused;
+      if (g.host.messageBoxes().size() != boxesSeen) {
+        boxesSeen = g.host.messageBoxes().size();
+        answerPending = false;
+      }
+      if (!check(index, g, before)) break;
+
+      const bool inDialog = !g.app.modalStack().empty();
+      const std::int64_t pause = player.pause(inDialog, longestIdle);
+      try {
+        g.host.advance(pause);
+      } catch (const std::exception& e) {
+        fault(index, std::string("the game threw: ") + e.what());
+        break;
+      }
+      if (!check(index, g, before)) break;
+    }
+    endGame();
+  }
+
+  // The record after an event: in its domains, and not gone back in time or rank.
+  bool check(int index, SoakGame& g, core::GameState& before) {
+    ++g.checks;
+    std::vector<std::string> broken = g.broken;
+    if (broken.empty()) broken = invariantViolations(g.state());
+    if (broken.empty()) broken = progressViolations(before, g.state());
+    if (!broken.empty()) {
+      std::string what = "the game record broke its rules:";
+      for (const std::string& b : broken)
+        what += "\n    " + b;
+      fault(index, what);
+      return false;
+    }
+    before = g.state();
+    return true;
+  }
+
+  SoakOptions options_;
+  SoakReport report_;
+  std::deque<std::string> recent_;
+};
+
+}  // namespace
+
+SoakReport soak(const SoakOptions& options) {
+  return Soak(options).run();
+}
+
+}  // namespace testing_support

@@ -15,7 +15,8 @@ void BM_ClockHours(benchmark::State& bench) {
     s.state().Work = "Дворник";
   });
   const int hoursPerStep = static_cast<int>(bench.range(0));
-  for (auto _ : bench) s.hours(hoursPerStep);
+  for (auto _ : bench)
+    s.hours(hoursPerStep);
   // Reported as items per second: game hours per second of wall time.
   bench.SetItemsProcessed(bench.iterations() * hoursPerStep);
 }

@@ -3,8 +3,9 @@
 //   tylvaren_screenshots DIR [--scale N]
 //
 // Writes DIR/<form>.png for every form; the main window three times: Form1_start (a fresh
-// game), Form1_play (after the name entry and the start guide) and Form1_gameover; the hacking
-// hub also with each sub-panel open (Form10_board, _exchange, _programs, _breakin). The game is
+// game), Form1_play (after the name entry and the start guide) and Form1_gameover; some dialogs
+// also in further states (Form4_scan, Form7_online, Form8_month, and the hacking hub with each
+// sub-panel open: Form10_board, _exchange, _programs, _breakin). The game is
 // driven through the model as a player would drive it. --scale renders at that device pixel
 // ratio. Each picture wears the era's window frame and caption, as the player sees it.
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include "audio/common/silent_audio.h"
 #include "core/random.h"
 #include "game/game.h"
+#include "hacking/attack_window.h"
 #include "hacking/hub_window.h"
 #include "main/main_window.h"
 #include "ui/model/application.h"
@@ -25,6 +27,7 @@
 #include "ui/model/form.h"
 #include "ui/qt/look.h"
 #include "ui/qt/qt_host.h"
+#include "work/bbs_window.h"
 
 namespace {
 
@@ -234,6 +237,56 @@ int main(int argc, char** argv) {
         click(hub->Button4);
         save("Form10", QStringLiteral("Form10_breakin"));
         click(hub->Button1);
+      }
+      // The BBS window on line, part way through a download (it stays so: nothing opens it
+      // later in this run).
+      if (auto* bbs = static_cast<game::BbsWindow*>(app.findForm("Form7"))) {
+        bbs->goOnLine();
+        bbs->Label8.setLeft(68);
+        bbs->Label8.setText("Скачиваем софт с BBS...");
+        bbs->Gauge1.setProgress(42);
+        save("Form7", QStringLiteral("Form7_online"));
+      }
+      // The attack window part way through two attacks: the bank's countdown and money
+      // question, then a download. Its timers are driven by hand and stopped afterwards.
+      if (auto* attack = static_cast<game::AttackWindow*>(app.findForm("Form11"))) {
+        core::GameState& st = game.state();
+        auto click = [](ui::Control& c) { c.onClick(); };
+        auto connect = [&] {
+          attack->Init_Form11();  // as an opening does
+          for (int step = 0; step < 46; ++step)
+            attack->Timer2.onTimer();
+        };
+        auto tick = [&](int n) {
+          for (int i = 0; i < n; ++i)
+            attack->Timer1.onTimer();
+        };
+        st.Has_Cool_Mask = true;
+        st.Task2_State = 1;
+        connect();
+        click(attack->Button2);  // the password cracker
+        tick(9);
+        save("Form11", QStringLiteral("Form11_countdown"));
+        click(attack->Button4);
+        click(attack->Button4);
+        click(attack->Button2);  // the masking program
+        tick(1);
+        save("Form11", QStringLiteral("Form11_money"));
+        st.Task2_State = 2;
+        st.Has_Bomb = st.Has_Net_Virus = st.Has_Net_Antivirus = true;
+        st.Pro1_State = 1;
+        connect();
+        click(attack->Button2);
+        tick(1);
+        click(attack->Button4);
+        click(attack->Button2);  // access to the archive
+        tick(1);
+        click(attack->Key3);
+        tick(12);
+        save("Form11", QStringLiteral("Form11_download"));
+        attack->Timer1.stop();
+        attack->Timer2.stop();
+        st.Pro1_State = 0;
       }
       // The last hour of a month: the next tick shows the month's budget.
       game.state().Work = "Дворник";

@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
   ui::qt::msSinceProcessStart();  // starts the fallback clock as early as possible
   QApplication qapp(argc, argv);  // the game reads no command line of its own
   QCoreApplication::setApplicationName(QStringLiteral("Байтолов"));
+  // Lets the desktop match the window to its entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(TYLVAREN_APP_ID));
 
   ui::qt::QtHost host;
   ui::Application app(host);

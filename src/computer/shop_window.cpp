@@ -1,79 +1,69 @@
 #include "computer/shop_window.h"
 
-#include "core/format.h"
 #include "main/main_window.h"
+#include "ui/model/fonts.h"
 
 namespace game {
 
 namespace shop = computer::shop;
 
-ShopWindow::ShopWindow(ui::Application& app, core::GameState& state, MainWindow& main)
-    : ui::Form(app, "Form3"),
-      Button2(*this, "Button2"),
-      Button3(*this, "Button3"),
-      Button4(*this, "Button4"),
-      Button5(*this, "Button5"),
-      Button6(*this, "Button6"),
-      Button7(*this, "Button7"),
-      Button1(*this, "Button1"),
-      Label1(*this, "Label1"),
-      Label2(*this, "Label2"),
-      Label3(*this, "Label3"),
-      Label5(*this, "Label5"),
-      Label6(*this, "Label6"),
-      Panel1(*this, "Panel1"),
-      Image1(Panel1, "Image1"),
-      state_(state),
-      main_(main) {
-  setCaption("Компьютерные дела");
-  setBorderIcons(ui::kNoBorderIcons);
-  setUpDialog(288, 186);
+namespace {
 
-  const ui::Font red{ui::Face::Sans, 11, true, false, ui::colors::Red};
+using ui::fonts::kBold8;
+constexpr ui::Font kItem = kBold8.in(ui::colors::Red);
+constexpr ui::Font kOffer = kBold8.in(ui::colors::Navy);
+
+constexpr ui::Design kForm3[] = {
+    {"Form3", 0, 0, 288, 186, "Компьютерные дела"},
+    // One button per item; hovering shows its offer, a click buys it.
+    {"Button2", 6, 8, 139, 25, "Купить компьютер", kItem},
+    {"Button3", 6, 37, 139, 25, "Покупка памяти", kItem},
+    {"Button4", 6, 66, 139, 25, "Покупка винта", kItem},
+    {"Button5", 6, 95, 139, 25, "Покупка модема", kItem},
+    {"Button6", 6, 124, 139, 25, "Покупка CD-ROM'a", kItem},
+    {"Button7", 6, 153, 139, 25, "Sound Blaster", kItem},
+    {"Button1", 160, 126, 75, 25, "Вернуться"},
+    // What the shop says: the welcome, then what was bought.
+    {"Label1", 160, 84, 0, 0, "Вы хотите обновить", kBold8},
+    {"Label2", 160, 96, 0, 0, "ваш компьютер ?", kBold8},
+    {"Label3", 160, 108, 0, 0, "Нет проблем !", kBold8},
+    // The offer under the mouse.
+    {"Label5", 152, 156, 0, 0, "", kOffer},
+    {"Label6", 152, 169, 0, 0, "", kOffer},
+    {"Panel1", 158, 8, 122, 71, "", {}, ui::colors::Black},
+    {"Image1", 1, 1, 120, 69, "", {}, {}, "computer"},
+};
+
+Readout readoutOf(shop::Item item) {
+  constexpr Readout kReadouts[] = {Readout::Computer, Readout::Memory, Readout::HDD,
+                                   Readout::Modem,    Readout::CD_ROM, Readout::SB};
+  return kReadouts[static_cast<std::size_t>(item)];
+}
+
+}  // namespace
+
+ShopWindow::ShopWindow(ui::Application& app, core::GameState& state, MainWindow& main)
+    : ui::Form(app, "Form3"), state_(state), main_(main) {
+  design(kForm3);
+  setUpDialog();
+  setBorderIcons(ui::kNoBorderIcons);
   const struct {
     ui::Button* button;
-    int top;
-    const char* caption;
     void (ShopWindow::*click)();
     void (ShopWindow::*move)();
   } items[] = {
-      {&Button2, 8, "Купить компьютер", &ShopWindow::Button2Click, &ShopWindow::Button2MouseMove},
-      {&Button3, 37, "Покупка памяти", &ShopWindow::Button3Click, &ShopWindow::Button3MouseMove},
-      {&Button4, 66, "Покупка винта", &ShopWindow::Button4Click, &ShopWindow::Button4MouseMove},
-      {&Button5, 95, "Покупка модема", &ShopWindow::Button5Click, &ShopWindow::Button5MouseMove},
-      {&Button6, 124, "Покупка CD-ROM'a", &ShopWindow::Button6Click, &ShopWindow::Button6MouseMove},
-      {&Button7, 153, "Sound Blaster", &ShopWindow::Button7Click, &ShopWindow::Button7MouseMove},
+      {&Button2, &ShopWindow::Button2Click, &ShopWindow::Button2MouseMove},
+      {&Button3, &ShopWindow::Button3Click, &ShopWindow::Button3MouseMove},
+      {&Button4, &ShopWindow::Button4Click, &ShopWindow::Button4MouseMove},
+      {&Button5, &ShopWindow::Button5Click, &ShopWindow::Button5MouseMove},
+      {&Button6, &ShopWindow::Button6Click, &ShopWindow::Button6MouseMove},
+      {&Button7, &ShopWindow::Button7Click, &ShopWindow::Button7MouseMove},
   };
   for (const auto& item : items) {
-    ui::Button& b = *item.button;
-    b.setBounds({6, item.top, 139, 25});
-    b.setFont(red);
-    b.setCaption(item.caption);
-    b.onClick = [this, click = item.click] { (this->*click)(); };
-    b.onMouseMove = [this, move = item.move](int, int) { (this->*move)(); };
+    item.button->onClick = [this, click = item.click] { (this->*click)(); };
+    item.button->onMouseMove = [this, move = item.move](int, int) { (this->*move)(); };
   }
-  Button1.setBounds({160, 126, 75, 25});
-  Button1.setCaption("Вернуться");
   Button1.onClick = [this] { Button1Click(); };
-
-  const ui::Font bold{ui::Face::Sans, 11, true, false, ui::colors::Black};
-  const ui::Font navy{ui::Face::Sans, 11, true, false, ui::colors::Navy};
-  const std::pair<ui::Label*, ui::Point> lines[] = {{&Label1, {160, 84}},
-                                                    {&Label2, {160, 96}},
-                                                    {&Label3, {160, 108}},
-                                                    {&Label5, {152, 156}},
-                                                    {&Label6, {152, 169}}};
-  for (const auto& [l, at] : lines) {
-    l->setFont(l == &Label5 || l == &Label6 ? navy : bold);
-    l->setPosition(at.x, at.y);
-  }
-  welcome();
-
-  Panel1.setBounds({158, 8, 122, 71});
-  Panel1.setColor(ui::colors::Black);
-  Image1.setBounds({1, 1, 120, 69});
-  Image1.setPicture("computer");
-
   onActivate = [this] { FormCreate(); };
   centre();
   FormCreate();
@@ -82,12 +72,6 @@ ShopWindow::ShopWindow(ui::Application& app, core::GameState& state, MainWindow&
 ui::Button& ShopWindow::itemButton(shop::Item item) {
   ui::Button* buttons[] = {&Button2, &Button3, &Button4, &Button5, &Button6, &Button7};
   return *buttons[static_cast<std::size_t>(item)];
-}
-
-ui::Label& ShopWindow::readout(shop::Item item) {
-  ui::Label* labels[] = {&main_.Lab_Computer, &main_.Lab_Memory, &main_.Lab_HDD,
-                         &main_.Lab_Modem,    &main_.Lab_CD_ROM, &main_.Lab_SB};
-  return *labels[static_cast<std::size_t>(item)];
 }
 
 // Runs at creation and at every activation: the captions follow what is owned. The sound
@@ -105,8 +89,8 @@ void ShopWindow::purchase(shop::Item item) {
   ui::Button& button = itemButton(item);
   const shop::Ladder& ladder = shop::ladder(item);
   if (bought->first && !ladder.upgradeCaption.empty()) button.setCaption(ladder.upgradeCaption);
-  readout(item).setText(shop::level(state_, item));
-  main_.Lab_Money.setText(core::moneyText(state_.Money));
+  main_.show(readoutOf(item));
+  main_.show(Readout::Money);
   Label1.setText(bought->step->message[0]);
   Label2.setText(bought->step->message[1]);
   Label3.setText(bought->step->message[2]);

@@ -14,16 +14,23 @@ class ShopWindow : public ui::Form {
  public:
   ShopWindow(ui::Application& app, core::GameState& state, MainWindow& main);
 
-  // The button that sells the item, and the main window's read-out of it.
+  // The button that sells the item.
   ui::Button& itemButton(computer::shop::Item item);
-  ui::Label& readout(computer::shop::Item item);
 
-  ui::Button Button2, Button3, Button4, Button5, Button6, Button7;
-  ui::Button Button1;
-  ui::Label Label1, Label2, Label3;
-  ui::Label Label5, Label6;
-  ui::Panel Panel1;
-  ui::Image Image1;
+  ui::Button Button2{*this, "Button2"};
+  ui::Button Button3{*this, "Button3"};
+  ui::Button Button4{*this, "Button4"};
+  ui::Button Button5{*this, "Button5"};
+  ui::Button Button6{*this, "Button6"};
+  ui::Button Button7{*this, "Button7"};
+  ui::Button Button1{*this, "Button1"};
+  ui::Label Label1{*this, "Label1"};
+  ui::Label Label2{*this, "Label2"};
+  ui::Label Label3{*this, "Label3"};
+  ui::Label Label5{*this, "Label5"};
+  ui::Label Label6{*this, "Label6"};
+  ui::Panel Panel1{*this, "Panel1"};
+  ui::Image Image1{Panel1, "Image1"};
 
  private:
   void FormCreate();

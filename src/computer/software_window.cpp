@@ -2,6 +2,7 @@
 
 #include "computer/software_rules.h"
 #include "main/main_window.h"
+#include "ui/model/fonts.h"
 
 namespace game {
 
@@ -12,118 +13,69 @@ using computer::InstallRow;
 using computer::Outcome;
 
 namespace {
-constexpr const char* kAskWhat = "Что вы хотите поставить на свой компьютер ?";
-constexpr const char* kScanning = "Идет поиск вирусов";
+
+using ui::fonts::kBold8;
+constexpr ui::Font kMaroon = kBold8.in(ui::colors::Maroon);
+constexpr ui::Font kNavy = kBold8.in(ui::colors::Navy);
+constexpr std::string_view kAskWhat = "Что вы хотите поставить на свой компьютер ?";
+
+constexpr ui::Design kForm4[] = {
+    {"Form4", 0, 0, 318, 235, "Установка программ"},
+    // The systems and the languages, one button each.
+    {"GroupBox1", 8, 8, 153, 145, "Операционки"},
+    {"Button1", 8, 16, 137, 25, "Windows 3.11"},
+    {"Button2", 8, 48, 137, 25, "Windows 95"},
+    {"Button3", 8, 80, 137, 25, "Windows NT 4.0"},
+    {"Button4", 8, 112, 137, 25, "OS/2 5.0 Warp"},
+    {"GroupBox2", 160, 8, 153, 145, "Программирование"},
+    {"Button5", 8, 16, 137, 25, "Pascal"},
+    {"Button6", 8, 48, 137, 25, "Assembler"},
+    {"Button7", 8, 80, 137, 25, "Visual Basic"},
+    {"Button8", 8, 112, 137, 25, "Delphi 3.0"},
+    // The question, or what an installation said; in its place while one runs, Label6.
+    {"Label3", 24, 160, 282, 14, kAskWhat, kMaroon},
+    {"Label6", 80, 160, 0, 0, "Инсталлируем программу...", kMaroon},
+    // What is installed.
+    {"Label1", 45, 176, 0, 0, "Операционка:", kBold8},
+    {"Label4", 140, 176, 0, 0, "Отсутствует", kBold8},
+    {"Label2", 8, 189, 0, 0, "Программирование:", kBold8},
+    {"Label5", 140, 189, 0, 0, "Отсутствует", kBold8},
+    {"Gauge1", 8, 210, 217, 17, "", kNavy, ui::colors::BtnFace},  // installation progress
+    {"Button11", 232, 176, 81, 24, "Антивирус", kNavy},
+    {"Button9", 232, 205, 81, 24, "Вернуться"},
+    // The antivirus scan, over the middle of the window.
+    {"Panel1", 56, 56, 209, 110},
+    {"Panel2", 8, 8, 193, 93},
+    {"Animate1", 5, 5, 48, 50, "", {}, {}, "find_file"},
+    {"Label7", 64, 10, 0, 0, "Идет поиск вирусов", kNavy},
+    {"ProgressBar1", 64, 26, 121, 17},
+    {"Label8", 64, 27, 0, 0, "Вирусов найдено - 0"},
+    {"Label9", 64, 40, 0, 0, "Излечено - 0"},
+    {"Button10", 64, 60, 75, 25, "Выйти"},
+};
+
 }  // namespace
 
 SoftwareWindow::SoftwareWindow(ui::Application& app, core::GameState& state, core::Random& random,
                                MainWindow& main)
-    : ui::Form(app, "Form4"),
-      GroupBox1(*this, "GroupBox1"),
-      Button1(GroupBox1, "Button1"),
-      Button2(GroupBox1, "Button2"),
-      Button3(GroupBox1, "Button3"),
-      Button4(GroupBox1, "Button4"),
-      GroupBox2(*this, "GroupBox2"),
-      Button5(GroupBox2, "Button5"),
-      Button6(GroupBox2, "Button6"),
-      Button7(GroupBox2, "Button7"),
-      Button8(GroupBox2, "Button8"),
-      Label3(*this, "Label3"),
-      Label6(*this, "Label6"),
-      Label1(*this, "Label1"),
-      Label4(*this, "Label4"),
-      Label2(*this, "Label2"),
-      Label5(*this, "Label5"),
-      Gauge1(*this, "Gauge1"),
-      Button11(*this, "Button11"),
-      Button9(*this, "Button9"),
-      Panel1(*this, "Panel1"),
-      Panel2(Panel1, "Panel2"),
-      Animate1(Panel2, "Animate1"),
-      Label7(Panel2, "Label7"),
-      ProgressBar1(Panel2, "ProgressBar1"),
-      Label8(Panel2, "Label8"),
-      Label9(Panel2, "Label9"),
-      Button10(Panel2, "Button10"),
-      Timer1(*this, "Timer1", 1000, false),
-      Timer2(*this, "Timer2", 1000, false),
-      state_(state),
-      random_(random),
-      main_(main) {
-  setCaption("Установка программ");
+    : ui::Form(app, "Form4"), state_(state), random_(random), main_(main) {
+  design(kForm4);
+  setUpDialog();
   setBorderIcons(ui::kNoBorderIcons);
-  setUpDialog(318, 235);
-  const ui::Font bold{ui::Face::Sans, 11, true, false, ui::colors::Black};
-  const ui::Font maroon{ui::Face::Sans, 11, true, false, ui::colors::Maroon};
-  const ui::Font navy{ui::Face::Sans, 11, true, false, ui::colors::Navy};
-
-  GroupBox1.setBounds({8, 8, 153, 145});
-  GroupBox1.setCaption("Операционки");
-  GroupBox2.setBounds({160, 8, 153, 145});
-  GroupBox2.setCaption("Программирование");
-  const char* captions[] = {"Windows 3.11", "Windows 95", "Windows NT 4.0", "OS/2 5.0 Warp",
-                            "Pascal",       "Assembler",  "Visual Basic",   "Delphi 3.0"};
-  auto buttons = installButtons();
-  for (int i = 0; i < 8; ++i) {
-    ui::Button& b = *buttons[static_cast<std::size_t>(i)];
-    b.setBounds({8, 16 + 32 * (i % 4), 137, 25});
-    b.setCaption(captions[i]);
-    b.onClick = [this, i] { installClick(i + 1); };
-  }
-
-  Label3.setAutoSize(false);
-  Label3.setFont(maroon);
-  Label3.setBounds({24, 160, 282, 14});
-  Label3.setText(kAskWhat);
-  Label6.setFont(maroon);
-  Label6.setText("Инсталлируем программу...");
-  Label6.setPosition(80, 160);
   Label6.setVisible(false);
-  const struct {
-    ui::Label* label;
-    int left, top;
-    const char* text;
-  } lines[] = {{&Label1, 45, 176, "Операционка:"},
-               {&Label4, 140, 176, "Отсутствует"},
-               {&Label2, 8, 189, "Программирование:"},
-               {&Label5, 140, 189, "Отсутствует"}};
-  for (const auto& l : lines)
-    ui::place(*l.label, l.left, l.top, l.text, bold);
-  Gauge1.setBounds({8, 210, 217, 17});
-  Gauge1.setColor(ui::colors::BtnFace);
-  Gauge1.setForeColor(ui::colors::Navy);
-  Gauge1.setFont(navy);
-  Button11.setBounds({232, 176, 81, 24});
-  Button11.setFont(navy);
-  Button11.setCaption("Антивирус");
-  Button11.onClick = [this] { Button11Click(); };
-  Button9.setBounds({232, 205, 81, 24});
-  Button9.setCaption("Вернуться");
-  Button9.onClick = [this] { Button9Click(); };
-
-  Panel1.setBounds({56, 56, 209, 110});
   Panel1.setBevels(ui::Bevel::Raised, ui::Bevel::Raised);
   Panel1.setVisible(false);
-  Panel2.setBounds({8, 8, 193, 93});
   Panel2.setBevelOuter(ui::Bevel::Lowered);
-  Animate1.setBounds({5, 5, 48, 50});
-  Animate1.setClip("find_file");
   Animate1.setStopFrame(23);
-  Label7.setFont(navy);
-  Label7.setText(kScanning);
-  Label7.setPosition(64, 10);
-  ProgressBar1.setBounds({64, 26, 121, 17});
-  Label8.setText("Вирусов найдено - 0");
-  Label8.setPosition(64, 27);
   Label8.setVisible(false);
-  Label9.setText("Излечено - 0");
-  Label9.setPosition(64, 40);
   Label9.setVisible(false);
-  Button10.setBounds({64, 60, 75, 25});
-  Button10.setCaption("Выйти");
-  Button10.onClick = [this] { Button10Click(); };
 
+  auto buttons = installButtons();
+  for (int i = 0; i < 8; ++i)
+    buttons[static_cast<std::size_t>(i)]->onClick = [this, i] { installClick(i + 1); };
+  Button11.onClick = [this] { Button11Click(); };
+  Button9.onClick = [this] { Button9Click(); };
+  Button10.onClick = [this] { Button10Click(); };
   Timer1.onTimer = [this] { Timer1Timer(); };
   Timer2.onTimer = [this] { Timer2Timer(); };
   // Each opening starts idle; a dialog over the window changes nothing, so an installation
@@ -157,7 +109,7 @@ void SoftwareWindow::installClick(int button) {
   ProcBar();
   Label3.setText(result.text);
   (row.system ? Label4 : Label5).setText(row.value);
-  (row.system ? main_.Lab_Systema : main_.Lab_Language).setText(row.readout);
+  main_.show(row.system ? Readout::System : Readout::Language, row.readout);
   installButton(button).setEnabled(false);
 }
 

@@ -23,24 +23,37 @@ class SoftwareWindow : public ui::Form {
   bool scanPanelShown() const { return Panel1.showing(); }
   ui::Button& installButton(int n) { return *installButtons()[static_cast<std::size_t>(n - 1)]; }
 
-  ui::GroupBox GroupBox1;
-  ui::Button Button1, Button2, Button3, Button4;
-  ui::GroupBox GroupBox2;
-  ui::Button Button5, Button6, Button7, Button8;
-  ui::Label Label3, Label6, Label1, Label4, Label2, Label5;
-  ui::Gauge Gauge1;
-  ui::Button Button11, Button9;
+  ui::GroupBox GroupBox1{*this, "GroupBox1"};
+  ui::Button Button1{GroupBox1, "Button1"};
+  ui::Button Button2{GroupBox1, "Button2"};
+  ui::Button Button3{GroupBox1, "Button3"};
+  ui::Button Button4{GroupBox1, "Button4"};
+  ui::GroupBox GroupBox2{*this, "GroupBox2"};
+  ui::Button Button5{GroupBox2, "Button5"};
+  ui::Button Button6{GroupBox2, "Button6"};
+  ui::Button Button7{GroupBox2, "Button7"};
+  ui::Button Button8{GroupBox2, "Button8"};
+  ui::Label Label3{*this, "Label3"};
+  ui::Label Label6{*this, "Label6"};
+  ui::Label Label1{*this, "Label1"};
+  ui::Label Label4{*this, "Label4"};
+  ui::Label Label2{*this, "Label2"};
+  ui::Label Label5{*this, "Label5"};
+  ui::Gauge Gauge1{*this, "Gauge1"};
+  ui::Button Button11{*this, "Button11"};
+  ui::Button Button9{*this, "Button9"};
   // The scan panel.
-  ui::Panel Panel1;
-  ui::Panel Panel2;
-  ui::Animation Animate1;
-  ui::Label Label7;
-  ui::ProgressBar ProgressBar1;
-  ui::Label Label8, Label9;
-  ui::Button Button10;
+  ui::Panel Panel1{*this, "Panel1"};
+  ui::Panel Panel2{Panel1, "Panel2"};
+  ui::Animation Animate1{Panel2, "Animate1"};
+  ui::Label Label7{Panel2, "Label7"};
+  ui::ProgressBar ProgressBar1{Panel2, "ProgressBar1"};
+  ui::Label Label8{Panel2, "Label8"};
+  ui::Label Label9{Panel2, "Label9"};
+  ui::Button Button10{Panel2, "Button10"};
 
-  ui::Timer Timer1;  // installation progress
-  ui::Timer Timer2;  // scan steps
+  ui::Timer Timer1{*this, "Timer1", 1000, false};  // installation progress
+  ui::Timer Timer2{*this, "Timer2", 1000, false};  // scan steps
 
  private:
   std::array<ui::Button*, 8> installButtons();

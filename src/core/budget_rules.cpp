@@ -20,6 +20,16 @@ Figures figures(const GameState& state) {
   return {state.Money, 30 * r, 3 * r, s, state.Money - s - 3 * r};
 }
 
+Figures reckon(GameState& state) {
+  const Figures f = figures(state);
+  state.Budget_Rest = f.rest;
+  return f;
+}
+
+void pay(GameState& state) {
+  state.Money = state.Budget_Rest;
+}
+
 void settleAutomatically(GameState& state) {
   state.Expenses = rate(state);
   state.Month_Money = state.Money;

@@ -20,6 +20,11 @@ struct Figures {
 };
 Figures figures(const GameState& state);
 
+// The dialog's month: reckoned when it opens, remembering the rest in `Budget_Rest` ...
+Figures reckon(GameState& state);
+// ... and paid when it closes: the money becomes the rest it showed, whatever came in between.
+void pay(GameState& state);
+
 // The same payment without the dialog, remembering what it was reckoned on.
 void settleAutomatically(GameState& state);
 

@@ -3,43 +3,37 @@
 #include <string>
 
 #include "core/rounding.h"
+#include "ui/model/fonts.h"
 #include "ui/model/text.h"
 
 namespace game {
 
 namespace {
+
 const std::u32string kTitle = U"Информация об игре";
-}
+
+using ui::fonts::kBold8;
+
+// The box as it stands at the end of its animation; each opening grows it from nothing.
+constexpr ui::Design kForm14[] = {
+    {"Form14", 0, 0, 261, 157, "      "},
+    {"GroupBox1", 6, 4, 248, 147, "", ui::fonts::kBold10.in(ui::colors::Navy)},
+    {"Label1", 8, 24, 0, 0, "Игра написана под Windows95/NT", kBold8},
+    {"Label2", 8, 37, 0, 0, "визуальными средствами за 2 месяца", kBold8},
+    {"Label3", 8, 50, 0, 0, "Идею подсказала одна старая", kBold8},
+    {"Label4", 8, 63, 0, 0, "добрая игра про компьютерщиков.", kBold8},
+    {"Label5", 8, 76, 0, 0, "Огромное спасибо ее автору за", kBold8},
+    {"Label6", 8, 88, 0, 0, "вдохновение и хорошее настроение !", kBold8},
+    {"Label7", 8, 110, 0, 0, "Также я благодарю всех бета тесте-", kBold8},
+    {"Label8", 8, 122, 0, 0, "ров, которые тестировали эту игру !", kBold8},
+};
+
+}  // namespace
 
 InfoBox::InfoBox(ui::Application& app, core::GameState& state)
-    : ui::Form(app, "Form14"),
-      GroupBox1(*this, "GroupBox1"),
-      Label1(GroupBox1, "Label1"),
-      Label2(GroupBox1, "Label2"),
-      Label3(GroupBox1, "Label3"),
-      Label4(GroupBox1, "Label4"),
-      Label5(GroupBox1, "Label5"),
-      Label6(GroupBox1, "Label6"),
-      Label7(GroupBox1, "Label7"),
-      Label8(GroupBox1, "Label8"),
-      Timer1(*this, "Timer1", 60, false),
-      state_(state) {
-  setCaption("      ");
-  setUpDialog(261, 157);
-  GroupBox1.setBounds({6, 4, 248, 147});
-  GroupBox1.setFont({ui::Face::Sans, 13, true, false, ui::colors::Navy});
-  const ui::Font text{ui::Face::Sans, 11, true, false, ui::colors::Black};
-  const std::pair<int, const char*> lines[] = {
-      {24, "Игра написана под Windows95/NT"},      {37, "визуальными средствами за 2 месяца"},
-      {50, "Идею подсказала одна старая"},         {63, "добрая игра про компьютерщиков."},
-      {76, "Огромное спасибо ее автору за"},       {88, "вдохновение и хорошее настроение !"},
-      {110, "Также я благодарю всех бета тесте-"}, {122, "ров, которые тестировали эту игру !"}};
-  auto all = labels();
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    all[i]->setFont(text);
-    all[i]->setText(lines[i].second);
-    all[i]->setPosition(8, lines[i].first);
-  }
+    : ui::Form(app, "Form14"), state_(state) {
+  design(kForm14);
+  setUpDialog();
   onClick = [this] { close(); };
   for (ui::Control* c : allControls())
     c->onClick = [this] { close(); };

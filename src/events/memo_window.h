@@ -1,6 +1,7 @@
 // Form12 and Form13: a read-only text with a close button, the short note and the manual.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,24 +12,27 @@ namespace game {
 
 class MemoWindow : public ui::Form {
  public:
-  struct Layout {
-    const char* name;
-    const char* caption;
-    int clientWidth;
-    int memoWidth;
-    int buttonLeft;
-  };
-  MemoWindow(ui::Application& app, const Layout& layout, std::vector<std::string> lines);
+  // The window is named by the first row of its design.
+  MemoWindow(ui::Application& app, std::span<const ui::Design> design,
+             std::vector<std::string> lines);
 
-  ui::Memo Memo1;
-  ui::Button Button1;
+  ui::Memo Memo1{*this, "Memo1"};
+  ui::Button Button1{*this, "Button1"};
 };
 
 // The texts, line by line, centred by leading blanks as the memo shows them.
 std::vector<std::string> shortNoteLines();
 std::vector<std::string> gameDescriptionLines();
 
-inline constexpr MemoWindow::Layout kShortNote{"Form12", "Коротко о программе", 271, 259, 104};
-inline constexpr MemoWindow::Layout kGameDescription{"Form13", "Описание игры", 304, 291, 119};
+inline constexpr ui::Design kForm12[] = {
+    {"Form12", 0, 0, 271, 303, "Коротко о программе"},
+    {"Memo1", 6, 8, 259, 257},
+    {"Button1", 104, 273, 75, 25, "Закрыть"},
+};
+inline constexpr ui::Design kForm13[] = {
+    {"Form13", 0, 0, 304, 303, "Описание игры"},
+    {"Memo1", 6, 8, 291, 257},
+    {"Button1", 119, 273, 75, 25, "Закрыть"},
+};
 
 }  // namespace game

@@ -7,11 +7,14 @@
 #include "events/about_box.h"
 #include "events/info_box.h"
 #include "events/memo_window.h"
+#include "events/virus_window.h"
+#include "hacking/attack_window.h"
 #include "hacking/hub_window.h"
 #include "main/budget_dialog.h"
 #include "main/main_window.h"
 #include "main/promotion_dialog.h"
 #include "main/start_guide.h"
+#include "work/bbs_window.h"
 #include "work/jobs_window.h"
 #include "work/search_window.h"
 
@@ -21,14 +24,18 @@ namespace {
 
 // A window whose screen is not built yet: its caption and size, a dialog border, no close box.
 struct PlainWindow : ui::Form {
-  PlainWindow(ui::Application& app, const char* name, const char* caption, int clientW, int clientH)
-      : ui::Form(app, name) {
-    setCaption(caption);
+  PlainWindow(ui::Application& app, std::span<const ui::Design> design)
+      : ui::Form(app, std::string(design.front().name)) {
+    this->design(design);
     setBorderIcons(ui::kNoBorderIcons);
-    setUpDialog(clientW, clientH);
+    setUpDialog();
     centre();
   }
 };
+
+// Narrower than its arcade field, which lies outside the visible part.
+constexpr ui::Design kForm5[] = {{"Form5", 0, 0, 308, 151, "Развлечения"}};
+constexpr ui::Design kForm16[] = {{"Form16", 0, 0, 200, 100, "Save/Load game"}};
 
 }  // namespace
 
@@ -39,11 +46,11 @@ struct Game::Windows {
   SoftwareWindow form4;
   PlainWindow form5;
   JobsWindow form6;
-  PlainWindow form7;
+  BbsWindow form7;
   BudgetDialog form8;
-  PlainWindow form9;
+  VirusWindow form9;
   HubWindow form10;
-  PlainWindow form11;
+  AttackWindow form11;
   MemoWindow form12;
   MemoWindow form13;
   InfoBox form14;
@@ -57,23 +64,20 @@ struct Game::Windows {
       : form2(app),
         form3(app, state, main),
         form4(app, state, random, main),
-        form5(app, "Form5", "Развлечения", 366, 151),
+        form5(app, kForm5),
         form6(app, state, main),
-        form7(app, "Form7", "Работа с BBS", 288, 136),
+        form7(app, state, random, audio, main),
         form8(app, state, main),
-        form9(app, "Form9", "Внимание !", 292, 136),
+        form9(app, state, random, main),
         form10(app, state, random, audio, main),
-        form11(app, "Form11", "Хакерская атака", 342, 287),
-        form12(app, kShortNote, shortNoteLines()),
-        form13(app, kGameDescription, gameDescriptionLines()),
+        form11(app, state, audio, main),
+        form12(app, kForm12, shortNoteLines()),
+        form13(app, kForm13, gameDescriptionLines()),
         form14(app, state),
         form15(app, state, random, form3, form6),
-        form16(app, "Form16", "Save/Load game", 200, 100),
+        form16(app, kForm16),
         form17(app, state, audio, main),
-        form18(app) {
-    form5.setOuterWidth(314);  // the arcade field lies outside the visible part
-    form7.setOuterSize(294, 161);
-  }
+        form18(app) {}
 };
 
 Game::Game(ui::Application& app, audio::Audio& audio, core::Random& random)
@@ -89,8 +93,11 @@ Game::Game(ui::Application& app, audio::Audio& audio, core::Random& random)
   hooks.openSoftware = [this] { windows_->form4.showModal(); };
   hooks.openHacking = [this] { windows_->form10.showModal(); };
   windows_->form10.openAttack = [this] { windows_->form11.showModal(); };
-  // Until the attack window is built its stand-in opens and closes again at once.
-  windows_->form11.onActivate = [this] { windows_->form11.close(); };
+  windows_->form11.hubReadoutsChanged = [this] { windows_->form10.showReadouts(); };
+  windows_->form11.systemWiped = [this] { windows_->form4.installButton(1).setEnabled(true); };
+  hooks.openBBS = [this] { windows_->form7.showModal(); };
+  hooks.showVirusAttack = [this] { windows_->form9.showModal(); };
+  windows_->form9.bbsDestroyed = [this] { windows_->form7.showNoOwnBbs(); };
   hooks.showShortNote = [this] { windows_->form12.showModal(); };
   hooks.showDescription = [this] { windows_->form13.showModal(); };
   hooks.showInfoBox = [this] { windows_->form14.showModal(); };

@@ -5,34 +5,33 @@
 #include "core/budget_rules.h"
 #include "core/format.h"
 #include "main/main_window.h"
+#include "ui/model/fonts.h"
 
 namespace game {
 
+namespace {
+
+using ui::fonts::kBold8;
+
+constexpr ui::Design kForm8[] = {
+    {"Form8", 0, 0, 278, 136, "Ваш бюджет: итоги месяца"},
+    {"Panel1", 6, 7, 267, 90},
+    // The month's figures, written when the dialog opens; the rest in black.
+    {"Label4", 8, 6, 0, 0, "", kBold8.in(ui::colors::Navy)},
+    {"Label3", 8, 22, 0, 0, "", kBold8.in(ui::colors::Navy)},
+    {"Label1", 8, 38, 0, 0, "", kBold8.in(ui::colors::Navy)},
+    {"Label2", 8, 54, 0, 0, "", kBold8.in(ui::colors::Navy)},
+    {"Label5", 8, 70, 0, 0, "", kBold8},
+    {"Button1", 104, 106, 75, 25, "Заплатить"},
+};
+
+}  // namespace
+
 BudgetDialog::BudgetDialog(ui::Application& app, core::GameState& state, MainWindow& main)
-    : ui::Form(app, "Form8"),
-      Panel1(*this, "Panel1"),
-      Label4(Panel1, "Label4"),
-      Label3(Panel1, "Label3"),
-      Label1(Panel1, "Label1"),
-      Label2(Panel1, "Label2"),
-      Label5(Panel1, "Label5"),
-      Button1(*this, "Button1"),
-      state_(state),
-      main_(main) {
-  setCaption("Ваш бюджет: итоги месяца");
-  setUpDialog(278, 136);
-  Panel1.setBounds({6, 7, 267, 90});
+    : ui::Form(app, "Form8"), state_(state), main_(main) {
+  design(kForm8);
+  setUpDialog();
   Panel1.setBevelOuter(ui::Bevel::Lowered);
-  const ui::Font navy{ui::Face::Sans, 11, true, false, ui::colors::Navy};
-  const std::pair<ui::Label*, int> lines[] = {
-      {&Label4, 6}, {&Label3, 22}, {&Label1, 38}, {&Label2, 54}, {&Label5, 70}};
-  for (const auto& [l, top] : lines) {
-    l->setFont(navy);
-    l->setPosition(8, top);
-  }
-  Label5.setFontColor(ui::colors::Black);
-  Button1.setCaption("Заплатить");
-  Button1.setBounds({104, 106, 75, 25});
   Button1.onClick = [this] { close(); };
   onActivate = [this] { FormActivate(); };
   onClose = [this] { FormClose(); };
@@ -41,9 +40,8 @@ BudgetDialog::BudgetDialog(ui::Application& app, core::GameState& state, MainWin
 
 void BudgetDialog::FormActivate() {
   setBorderIcons({.systemMenu = false, .minimize = true, .maximize = false});
-  main_.Timer1.stop();
-  const core::budget::Figures f = core::budget::figures(state_);
-  state_.Budget_Rest = f.rest;
+  main_.pauseClock();
+  const core::budget::Figures f = core::budget::reckon(state_);
   auto line = [](const char* text, int value) { return text + core::moneyText(value); };
   Label4.setText(line("Ваш бюджет равняется - ", f.money));
   Label3.setText(line("Вы заработали за месяц - ", f.earned));
@@ -55,8 +53,8 @@ void BudgetDialog::FormActivate() {
 // Whatever closes the dialog, the month is paid.
 void BudgetDialog::FormClose() {
   main_.resumeClock();
-  state_.Money = state_.Budget_Rest;
-  main_.Lab_Money.setText(core::moneyText(state_.Money));
+  core::budget::pay(state_);
+  main_.show(Readout::Money);
 }
 
 }  // namespace game

@@ -13,9 +13,13 @@ class BudgetDialog : public ui::Form {
  public:
   BudgetDialog(ui::Application& app, core::GameState& state, MainWindow& main);
 
-  ui::Panel Panel1;
-  ui::Label Label4, Label3, Label1, Label2, Label5;
-  ui::Button Button1;
+  ui::Panel Panel1{*this, "Panel1"};
+  ui::Label Label4{Panel1, "Label4"};
+  ui::Label Label3{Panel1, "Label3"};
+  ui::Label Label1{Panel1, "Label1"};
+  ui::Label Label2{Panel1, "Label2"};
+  ui::Label Label5{Panel1, "Label5"};
+  ui::Button Button1{*this, "Button1"};
 
  private:
   void FormActivate();

@@ -87,69 +87,128 @@ class MainWindow : public ui::Form {
   void resumeClock();
   // Caption after a promotion: rank, a space and the name.
   void showStatusCaption();
+  // A promotion outside the clock: the promotion dialog, then the caption with the new rank.
+  void showPromotion();
+  // The hacker's own antivirus: "Хакерский" in its read-out, which stands further left.
+  void showHackerAntivirus();
   bool inPlay() const { return !Panel1.visible(); }
   bool gameOver() const { return Panel19.visible(); }
 
   // Play screen (members are declared parents first, in painting order).
-  ui::Panel Panel3;
-  ui::Panel Panel4;
-  ui::Label Label5, Label7, Label6, Lab_Your_Name;
-  ui::Label Lab_Money, Lab_Bonus, Lab_Status, Lab_Emoc;
-  ui::Panel Panel6;
-  ui::Label Label8;
-  ui::Panel Panel7;
-  ui::Panel Panel15;
-  ui::Panel Panel16;
-  ui::GroupBox GroupBox3;
-  ui::Label Lab_Work;
-  ui::GroupBox GroupBox1;
-  ui::Label Label9, Label10, Label11, Label12, Label13, Label14;
-  ui::Label Lab_Computer, Lab_Memory, Lab_HDD, Lab_Modem, Lab_CD_ROM, Lab_SB;
-  ui::GroupBox GroupBox2;
-  ui::Label Label15, Label16, Label17, Label18, Label19;
-  ui::Label Lab_Systema, Lab_Anti_Virus, Lab_Language;
-  ui::Panel Panel21;
-  ui::Label Lab_BBS;
-  ui::Label Lab_Soft;
-  ui::Panel Panel5;
-  ui::Panel Panel9, Panel10, Panel11, Panel12, Panel13, Panel14;
-  ui::Panel Panel8;
-  ui::Label Lab_Mes1, Lab_Mes2;
+  ui::Panel Panel3{*this, "Panel3"};
+  ui::Panel Panel4{*this, "Panel4"};
+  ui::Label Label5{Panel4, "Label5"};
+  ui::Label Label7{Panel4, "Label7"};
+  ui::Label Label6{Panel4, "Label6"};
+  ui::Label Lab_Your_Name{Panel4, "Lab_Your_Name"};
+  ui::Label Lab_Money{Panel4, "Lab_Money"};
+  ui::Label Lab_Bonus{Panel4, "Lab_Bonus"};
+  ui::Label Lab_Status{Panel4, "Lab_Status"};
+  ui::Label Lab_Emoc{Panel4, "Lab_Emoc"};
+  ui::Panel Panel6{*this, "Panel6"};
+  ui::Label Label8{Panel6, "Label8"};
+  ui::Panel Panel7{Panel6, "Panel7"};
+  ui::Panel Panel15{*this, "Panel15"};
+  ui::Panel Panel16{Panel15, "Panel16"};
+  ui::GroupBox GroupBox3{*this, "GroupBox3"};
+  ui::Label Lab_Work{GroupBox3, "Lab_Work"};
+  ui::GroupBox GroupBox1{*this, "GroupBox1"};
+  ui::Label Label9{GroupBox1, "Label9"};
+  ui::Label Label10{GroupBox1, "Label10"};
+  ui::Label Label11{GroupBox1, "Label11"};
+  ui::Label Label12{GroupBox1, "Label12"};
+  ui::Label Label13{GroupBox1, "Label13"};
+  ui::Label Label14{GroupBox1, "Label14"};
+  ui::Label Lab_Computer{GroupBox1, "Lab_Computer"};
+  ui::Label Lab_Memory{GroupBox1, "Lab_Memory"};
+  ui::Label Lab_HDD{GroupBox1, "Lab_HDD"};
+  ui::Label Lab_Modem{GroupBox1, "Lab_Modem"};
+  ui::Label Lab_CD_ROM{GroupBox1, "Lab_CD_ROM"};
+  ui::Label Lab_SB{GroupBox1, "Lab_SB"};
+  ui::GroupBox GroupBox2{*this, "GroupBox2"};
+  ui::Label Label15{GroupBox2, "Label15"};
+  ui::Label Label16{GroupBox2, "Label16"};
+  ui::Label Label17{GroupBox2, "Label17"};
+  ui::Label Label18{GroupBox2, "Label18"};
+  ui::Label Label19{GroupBox2, "Label19"};
+  ui::Label Lab_Systema{GroupBox2, "Lab_Systema"};
+  ui::Label Lab_Anti_Virus{GroupBox2, "Lab_Anti_Virus"};
+  ui::Label Lab_Language{GroupBox2, "Lab_Language"};
+  ui::Panel Panel21{GroupBox2, "Panel21"};
+  ui::Label Lab_BBS{Panel21, "Lab_BBS"};
+  ui::Label Lab_Soft{GroupBox2, "Lab_Soft"};
+  ui::Panel Panel5{*this, "Panel5"};
+  ui::Panel Panel9{Panel5, "Panel9"};
+  ui::Panel Panel10{Panel5, "Panel10"};
+  ui::Panel Panel11{Panel5, "Panel11"};
+  ui::Panel Panel12{Panel5, "Panel12"};
+  ui::Panel Panel13{Panel5, "Panel13"};
+  ui::Panel Panel14{Panel5, "Panel14"};
+  ui::Panel Panel8{*this, "Panel8"};
+  ui::Label Lab_Mes1{Panel8, "Lab_Mes1"};
+  ui::Label Lab_Mes2{Panel8, "Lab_Mes2"};
   // Exit confirmation.
-  ui::Panel Panel17;
-  ui::Panel Panel18;
-  ui::Label Label1;
-  ui::Button Button2, Button3;
+  ui::Panel Panel17{*this, "Panel17"};
+  ui::Panel Panel18{Panel17, "Panel18"};
+  ui::Label Label1{Panel18, "Label1"};
+  ui::Button Button2{Panel18, "Button2"};
+  ui::Button Button3{Panel18, "Button3"};
   // Game-over panel.
-  ui::Panel Panel19;
-  ui::Panel Panel20;
-  ui::Label Label2, Label3, Label20, Label21, Label22;
-  ui::Button Button5, Button6;
+  ui::Panel Panel19{*this, "Panel19"};
+  ui::Panel Panel20{Panel19, "Panel20"};
+  ui::Label Label2{Panel20, "Label2"};
+  ui::Label Label3{Panel20, "Label3"};
+  ui::Label Label20{Panel20, "Label20"};
+  ui::Label Label21{Panel20, "Label21"};
+  ui::Label Label22{Panel20, "Label22"};
+  ui::Button Button5{Panel20, "Button5"};
+  ui::Button Button6{Panel20, "Button6"};
 
   // Start screen, declared last so that it lies over the play screen until the name entry.
-  ui::Panel Panel1;
-  ui::Panel Panel2;
-  ui::Image Image1;
-  ui::Label Label4;
-  ui::Edit Edit1;
-  ui::Button Button1;
+  ui::Panel Panel1{*this, "Panel1"};
+  ui::Panel Panel2{Panel1, "Panel2"};
+  ui::Image Image1{Panel2, "Image1"};
+  ui::Label Label4{Panel1, "Label4"};
+  ui::Edit Edit1{Panel1, "Edit1"};
+  ui::Button Button1{Panel1, "Button1"};
 
   // The game clock and the start-screen intro timer.
-  ui::Timer Timer1;
-  ui::Timer Timer2;
+  ui::Timer Timer1{*this, "Timer1", 1000, false};
+  ui::Timer Timer2{*this, "Timer2", 1000, false};
 
   // Main menu.
-  ui::MenuItem MainMenu1;
-  ui::MenuItem N1, N11, N2, N3, N12, N4;
-  ui::MenuItem N5, N6, N14, N15, N18, Livemode1, N17;
-  ui::MenuItem N7, N10, N9, N13, N16, N8;
+  ui::MenuItem MainMenu1{"MainMenu1"};
+  ui::MenuItem N1{"N1", "&Файл"};
+  ui::MenuItem N11{"N11", "Новая игра"};
+  ui::MenuItem N2{"N2", "&Сохранить игру"};
+  ui::MenuItem N3{"N3", "&Загрузить игру"};
+  ui::MenuItem N12{"N12", "-"};
+  ui::MenuItem N4{"N4", "&Выход"};
+  ui::MenuItem N5{"N5", "&Настройки"};
+  ui::MenuItem N6{"N6", "Музыка"};
+  ui::MenuItem N14{"N14", "Звуки"};
+  ui::MenuItem N15{"N15", "Музон №1"};
+  ui::MenuItem N18{"N18", "-"};
+  ui::MenuItem Livemode1{"Livemode1", "Live mode"};
+  ui::MenuItem N17{"N17", "Автобюджет"};
+  ui::MenuItem N7{"N7", "&Помощь"};
+  ui::MenuItem N10{"N10", "Вкратце"};
+  ui::MenuItem N9{"N9", "&Описание"};
+  ui::MenuItem N13{"N13", "-"};
+  ui::MenuItem N16{"N16", "Разное"};
+  ui::MenuItem N8{"N8", "О &программе"};
   // Popup menu.
-  ui::MenuItem PopupMenu1;
-  ui::MenuItem N19, N20, N21, N22, N23, N24;
+  ui::MenuItem PopupMenu1{"PopupMenu1"};
+  ui::MenuItem N19{"N19", "Новая игра"};
+  ui::MenuItem N20{"N20", "Сохранить игру"};
+  ui::MenuItem N21{"N21", "Загрузить игру"};
+  ui::MenuItem N22{"N22", "Описание игры"};
+  ui::MenuItem N23{"N23", "-"};
+  ui::MenuItem N24{"N24", "Выход"};
 
  private:
-  void buildStartScreen();
-  void buildPlayScreen();
+  void setUpControls();
+  void wireControls();
   void buildMenus();
   void wireMenuCommands();
   void showHelp(const std::function<void()>& show, const char* effect);

@@ -10,16 +10,16 @@ namespace game {
 
 void MainWindow::Timer1Timer() {
   Timer1.setInterval(1000);
-  if (core::clock::advanceHour(state_).wagePaid) Lab_Money.setText(core::moneyText(state_.Money));
+  if (core::clock::advanceHour(state_).wagePaid) show(Readout::Money);
   Panel7.setCaption(core::hourText(state_));
   Label8.setText(core::dateText(state_));
-  Lab_Bonus.setText(std::to_string(state_.Bonus));
+  show(Readout::Points);
 
   for (int check = 1; check <= 4; ++check) {
     const bool finalForm = promotion_ && promotion_->finalForm();
     if (!core::clock::promotionDue(state_, check, finalForm)) continue;
     core::clock::applyPromotion(state_, check);
-    if (check < 4) Lab_Status.setText(state_.Status);
+    if (check < 4) show(Readout::Status);
     if (promotion_) promotion_->showModal();
     showStatusCaption();
   }
@@ -33,8 +33,8 @@ void MainWindow::Timer1Timer() {
   if (core::clock::bankrupt(state_)) TestBM();
   core::clock::brokeMood(state_);
   if (core::clock::moodDecay(state_)) TestEmoc();
-  Lab_Emoc.setText(state_.Emoc);
-  if (core::clock::growSoftware(state_, random_)) Lab_Soft.setText(core::softText(state_.Soft));
+  show(Readout::Mood);
+  if (core::clock::growSoftware(state_, random_)) show(Readout::Soft);
   core::clock::hackerPoints(state_, random_);
   if (core::clock::monthStart(state_)) {
     if (state_.Sound_On) audio_.playEffect("click.wav");

@@ -1,5 +1,5 @@
 // The main window's answers to the player: name entry, activity menu, exit toggle, keys.
-#include "core/format.h"
+#include "main/main_rules.h"
 #include "main/main_window.h"
 #include "ui/model/application.h"
 
@@ -46,29 +46,29 @@ void MainWindow::highlight(ui::Panel& panel) {
 }
 
 void MainWindow::activityClick(ui::Panel& panel) {
-  state_.Idle_Hours = 0;
-  clickSound();
-  auto call = [](const std::function<void()>& f) {
-    if (f) f();
+  using main_rules::Activity;
+  const struct {
+    ui::Panel* panel;
+    Activity activity;
+    std::function<void()> Hooks::*open;
+  } kActivities[] = {
+      {&Panel9, Activity::ComputerDeals, &Hooks::openOfferSearch},
+      {&Panel10, Activity::Software, &Hooks::openSoftware},
+      {&Panel11, Activity::Hacking, &Hooks::openHacking},
+      {&Panel12, Activity::BBS, &Hooks::openBBS},
+      {&Panel13, Activity::JobSearch, &Hooks::openOfferSearch},
+      {&Panel14, Activity::Leisure, &Hooks::openLeisure},
   };
-  if (&panel == &Panel9) {
-    state_.Search_Target = 1;
-    call(hooks.openOfferSearch);
-  } else if (&panel == &Panel10) {
-    call(hooks.openSoftware);
-  } else if (&panel == &Panel11) {
-    if (state_.Status == "Чайник") {
-      postMessage("Вы должны иметь статус", "не ниже Юзера");
-    } else {
-      call(hooks.openHacking);
+  for (const auto& a : kActivities) {
+    if (a.panel != &panel) continue;
+    const auto refusal = main_rules::chooseActivity(state_, a.activity);
+    clickSound();
+    if (refusal) {
+      postMessage(refusal->line1, refusal->line2);
+    } else if (const auto& hook = hooks.*a.open) {
+      hook();
     }
-  } else if (&panel == &Panel12) {
-    call(hooks.openBBS);
-  } else if (&panel == &Panel13) {
-    state_.Search_Target = 2;
-    call(hooks.openOfferSearch);
-  } else if (&panel == &Panel14) {
-    call(hooks.openLeisure);
+    return;
   }
 }
 
@@ -129,30 +129,8 @@ void MainWindow::FormKeyDown(ui::Key key) {
   if (key == ui::Key::Enter && Panel1.visible()) Button1Click();
 }
 
-// The hidden key word "BAKS": its four letters in order, the last within four game hours of
-// the first, give 50$.
 void MainWindow::hiddenWordKey(char32_t upper) {
-  switch (upper) {
-    case U'B':
-      state_.Cheat_Step1 = true;
-      state_.Cheat_Time = state_.Total_Hours;
-      break;
-    case U'A':
-      if (state_.Cheat_Step1) state_.Cheat_Step2 = true;
-      break;
-    case U'K':
-      if (state_.Cheat_Step2) state_.Cheat_Step3 = true;
-      break;
-    case U'S':
-      if (state_.Cheat_Step3 && state_.Total_Hours - state_.Cheat_Time < 4) {
-        state_.Cheat_Step4 = true;
-        state_.Money += 50;
-        Lab_Money.setText(core::moneyText(state_.Money));
-      }
-      break;
-    default:
-      break;
-  }
+  if (main_rules::hiddenWordKey(state_, upper)) show(Readout::Money);
 }
 
 }  // namespace game

@@ -1,49 +1,40 @@
 #include "main/promotion_dialog.h"
 
 #include "main/main_window.h"
+#include "ui/model/fonts.h"
 
 namespace game {
 
+namespace {
+
+using namespace ui::fonts;
+
+constexpr ui::Design kForm17[] = {
+    {"Form17", 0, 0, 254, 143, "Повышение статуса"},
+    {"Panel1", 6, 8, 243, 97},
+    {"Image1", 4, 8, 65, 81, "", {}, {}, "plaster_head"},
+    {"Label1", 80, 8, 0, 0, "Круто! ", kSerifBoldItalic16.in(ui::colors::Navy)},
+    {"Label2", 80, 40, 0, 0, "Вас повысили в статусе", kBold8},
+    {"Label3", 80, 56, 0, 0, "Теперь вы -", kBold8},
+    {"Label4", 155, 56, 0, 0, "Юзер", kBold8.in(ui::colors::Maroon)},  // the new rank
+    {"Label5", 80, 72, 0, 0, "Так держать !", kBold8},
+    {"Button1", 86, 112, 89, 25, "Продолжить"},
+    {"Button2", 206, 112, 89, 25, "Выход"},  // the final form's way out of the game
+};
+
+}  // namespace
+
 PromotionDialog::PromotionDialog(ui::Application& app, core::GameState& state, audio::Audio& audio,
                                  MainWindow& main)
-    : ui::Form(app, "Form17"),
-      Panel1(*this, "Panel1"),
-      Image1(Panel1, "Image1"),
-      Label1(Panel1, "Label1"),
-      Label2(Panel1, "Label2"),
-      Label3(Panel1, "Label3"),
-      Label4(Panel1, "Label4"),
-      Label5(Panel1, "Label5"),
-      Button1(*this, "Button1"),
-      Button2(*this, "Button2"),
-      state_(state),
-      audio_(audio),
-      main_(main) {
-  setCaption("Повышение статуса");
-  setUpDialog(254, 143);
-  const ui::Font bold{ui::Face::Sans, 11, true, false, ui::colors::Black};
-
-  Panel1.setBounds({6, 8, 243, 97});
+    : ui::Form(app, "Form17"), state_(state), audio_(audio), main_(main) {
+  design(kForm17);
+  setUpDialog();
   Panel1.setBevels(ui::Bevel::Lowered, ui::Bevel::Lowered);
-  Image1.setBounds({4, 8, 65, 81});
-  Image1.setPicture("plaster_head");
-  ui::place(Label1, 80, 8, "Круто! ", {ui::Face::Serif, 21, true, true, ui::colors::Navy});
-  const std::pair<ui::Label*, std::pair<int, const char*>> lines[] = {
-      {&Label2, {40, "Вас повысили в статусе"}},
-      {&Label3, {56, "Теперь вы -"}},
-      {&Label5, {72, "Так держать !"}}};
-  for (const auto& [l, line] : lines)
-    ui::place(*l, 80, line.first, line.second, bold);
-  ui::place(Label4, 155, 56, "Юзер", {ui::Face::Sans, 11, true, false, ui::colors::Maroon});
-  Button1.setCaption("Продолжить");
-  Button1.setBounds({86, 112, 89, 25});
+  Button2.setVisible(false);
   Button1.onClick = [this] {
     main_.resumeClock();
     close();
   };
-  Button2.setCaption("Выход");
-  Button2.setBounds({206, 112, 89, 25});
-  Button2.setVisible(false);
   Button2.onClick = [this] { main_.close(); };
 
   onActivate = [this] { FormActivate(); };
@@ -55,7 +46,7 @@ PromotionDialog::PromotionDialog(ui::Application& app, core::GameState& state, a
 void PromotionDialog::FormActivate() {
   setFocus(Panel1);
   setBorderIcons(ui::kNoBorderIcons);
-  main_.Timer1.stop();
+  main_.pauseClock();
   Label4.setText(state_.Status);
   if (state_.Status == "Хакер" && state_.Sound_On) audio_.playEffect("ok_hack.wav");
   if (state_.Bonus >= 200 && state_.Status == "Хакер") {
@@ -70,7 +61,7 @@ void PromotionDialog::FormActivate() {
     Label3.setText("статуса спец хакера и вас");
     Label5.setText("пригласили на работу в ФБР !");
     state_.Status = "Агент ФБР";
-    main_.Lab_Status.setText(state_.Status);
+    main_.show(Readout::Status);
   }
 }
 

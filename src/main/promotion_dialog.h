@@ -18,10 +18,15 @@ class PromotionDialog : public ui::Form {
   // Other windows recognise the final form by its second line.
   bool finalForm() const { return Label2.text() == "Вы достигли секретного"; }
 
-  ui::Panel Panel1;
-  ui::Image Image1;
-  ui::Label Label1, Label2, Label3, Label4, Label5;
-  ui::Button Button1, Button2;
+  ui::Panel Panel1{*this, "Panel1"};
+  ui::Image Image1{Panel1, "Image1"};
+  ui::Label Label1{Panel1, "Label1"};
+  ui::Label Label2{Panel1, "Label2"};
+  ui::Label Label3{Panel1, "Label3"};
+  ui::Label Label4{Panel1, "Label4"};
+  ui::Label Label5{Panel1, "Label5"};
+  ui::Button Button1{*this, "Button1"};
+  ui::Button Button2{*this, "Button2"};
 
  private:
   void FormActivate();

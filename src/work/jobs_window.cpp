@@ -1,58 +1,51 @@
 #include "work/jobs_window.h"
 
 #include "main/main_window.h"
+#include "ui/model/fonts.h"
 #include "work/jobs_rules.h"
 
 namespace game {
 
 namespace jobs = work::jobs;
 
+namespace {
+
+constexpr ui::Font kAdvice = ui::fonts::kBold8.in(ui::colors::Navy);
+
+constexpr ui::Design kForm6[] = {
+    {"Form6", 0, 0, 304, 169, jobs::kCaption},
+    {"Panel1", 8, 8, 122, 71, "", {}, ui::colors::Black},
+    {"Image1", 1, 1, 120, 69, "", {}, {}, "computer"},
+    // The advice of the day, written by the rules.
+    {"Label2", 8, 88, 0, 0, "", kAdvice},
+    {"Label3", 8, 102, 0, 0, "", kAdvice},
+    {"Label4", 8, 116, 0, 0, "", kAdvice},
+    {"Button1", 32, 136, 75, 25, "Вернуться"},
+    // The five jobs, lowest first.
+    {"Button2", 143, 8, 154, 25, jobs::kOffers[0].button},
+    {"Button3", 143, 40, 154, 25, jobs::kOffers[1].button},
+    {"Button4", 143, 72, 154, 25, jobs::kOffers[2].button},
+    {"Button5", 143, 104, 154, 25, jobs::kOffers[3].button},
+    {"Button6", 143, 136, 154, 25, jobs::kOffers[4].button},
+};
+
+}  // namespace
+
 JobsWindow::JobsWindow(ui::Application& app, core::GameState& state, MainWindow& main)
-    : ui::Form(app, "Form6"),
-      Panel1(*this, "Panel1"),
-      Image1(Panel1, "Image1"),
-      Label2(*this, "Label2"),
-      Label3(*this, "Label3"),
-      Label4(*this, "Label4"),
-      Button1(*this, "Button1"),
-      Button2(*this, "Button2"),
-      Button3(*this, "Button3"),
-      Button4(*this, "Button4"),
-      Button5(*this, "Button5"),
-      Button6(*this, "Button6"),
-      Timer1(*this, "Timer1", 700, true),
-      state_(state),
-      main_(main) {
-  setCaption(jobs::kCaption);
+    : ui::Form(app, "Form6"), state_(state), main_(main) {
+  design(kForm6);
+  setUpDialog();
   setBorderIcons(ui::kNoBorderIcons);
-  setUpDialog(304, 169);
-
-  Panel1.setBounds({8, 8, 122, 71});
-  Panel1.setColor(ui::colors::Black);
-  Image1.setBounds({1, 1, 120, 69});
-  Image1.setPicture("computer");
-
-  const ui::Font navy{ui::Face::Sans, 11, true, false, ui::colors::Navy};
   const auto lines = jobs::advice(state_);
-  const int tops[] = {88, 102, 116};
-  for (std::size_t i = 0; i < 3; ++i) {
-    ui::Label& l = *adviceLabels()[i];
-    l.setFont(navy);
-    l.setText(lines[i]);
-    l.setPosition(8, tops[i]);
-  }
+  for (std::size_t i = 0; i < 3; ++i)
+    adviceLabels()[i]->setText(lines[i]);
 
-  Button1.setBounds({32, 136, 75, 25});
-  Button1.setCaption("Вернуться");
   Button1.onClick = [this] { close(); };
-
   void (JobsWindow::*clicks[])() = {&JobsWindow::Button2Click, &JobsWindow::Button3Click,
                                     &JobsWindow::Button4Click, &JobsWindow::Button5Click,
                                     &JobsWindow::Button6Click};
   for (std::size_t i = 0; i < jobs::kJobCount; ++i) {
     ui::Button& b = jobButton(i);
-    b.setBounds({143, 8 + 32 * static_cast<int>(i), 154, 25});
-    b.setCaption(jobs::kOffers[i].button);
     // A new game's "Чайник" is offered the first job only; the timer opens the others.
     b.setEnabled(i == 0);
     b.onClick = [this, click = clicks[i]] { (this->*click)(); };
@@ -92,7 +85,7 @@ void JobsWindow::Timer1Timer() {
 void JobsWindow::takeJob(std::size_t index) {
   const jobs::JobOffer* job = jobs::hire(state_, index);
   if (!job) return;
-  main_.Lab_Work.setText(job->labWork);
+  main_.show(Readout::Work, job->labWork);
   setCaption(jobs::hiredCaption(*job));
 }
 

@@ -20,13 +20,19 @@ class JobsWindow : public ui::Form {
   // The button of the job with this index in the job table.
   ui::Button& jobButton(std::size_t index);
 
-  ui::Panel Panel1;
-  ui::Image Image1;
-  ui::Label Label2, Label3, Label4;
-  ui::Button Button1;
-  ui::Button Button2, Button3, Button4, Button5, Button6;
+  ui::Panel Panel1{*this, "Panel1"};
+  ui::Image Image1{Panel1, "Image1"};
+  ui::Label Label2{*this, "Label2"};
+  ui::Label Label3{*this, "Label3"};
+  ui::Label Label4{*this, "Label4"};
+  ui::Button Button1{*this, "Button1"};
+  ui::Button Button2{*this, "Button2"};
+  ui::Button Button3{*this, "Button3"};
+  ui::Button Button4{*this, "Button4"};
+  ui::Button Button5{*this, "Button5"};
+  ui::Button Button6{*this, "Button6"};
   // Runs for the whole program run, shown or not.
-  ui::Timer Timer1;
+  ui::Timer Timer1{*this, "Timer1", 700, true};
 
  private:
   void FormActivate();

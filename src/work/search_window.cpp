@@ -1,41 +1,39 @@
 #include "work/search_window.h"
 
+#include "ui/model/fonts.h"
 #include "work/search_rules.h"
 
 namespace game {
 
 namespace search = work::search;
 
+namespace {
+
+constexpr ui::Font kNavy = ui::fonts::kBold8.in(ui::colors::Navy);
+
+// The caption and the texts come from the search's rules: searching, or nothing found.
+constexpr ui::Design kForm15[] = {
+    {"Form15", 0, 0, 198, 101},
+    {"Panel1", 6, 8, 185, 86},
+    {"Animate1", 3, 4, 48, 45, "", {}, {}, "find_computer"},
+    {"Label1", 60, 13, 0, 0, "", kNavy},
+    {"Label2", 60, 29, 0, 0, "", kNavy},
+    {"Button1", 64, 52, 75, 25},
+};
+
+}  // namespace
+
 OfferSearchWindow::OfferSearchWindow(ui::Application& app, core::GameState& state,
                                      core::Random& random, ui::Form& shop, ui::Form& jobs)
-    : ui::Form(app, "Form15"),
-      Panel1(*this, "Panel1"),
-      Animate1(Panel1, "Animate1"),
-      Label1(Panel1, "Label1"),
-      Label2(Panel1, "Label2"),
-      Button1(Panel1, "Button1"),
-      Timer1(*this, "Timer1", 1000, false),
-      state_(state),
-      random_(random),
-      shop_(shop),
-      jobs_(jobs) {
+    : ui::Form(app, "Form15"), state_(state), random_(random), shop_(shop), jobs_(jobs) {
+  design(kForm15);
+  setUpDialog();
   setBorderIcons(ui::kNoBorderIcons);
-  setUpDialog(198, 101);
-
-  Panel1.setBounds({6, 8, 185, 86});
   Panel1.setBevelOuter(ui::Bevel::Lowered);
-  Animate1.setBounds({3, 4, 48, 45});
-  Animate1.setClip("find_computer");
   Animate1.setStopFrame(8);
-  const ui::Font navy{ui::Face::Sans, 11, true, false, ui::colors::Navy};
-  Label1.setFont(navy);
-  Label1.setPosition(60, 13);
-  Label2.setFont(navy);
-  Label2.setPosition(60, 29);
-  Button1.setBounds({64, 52, 75, 25});
-  Button1.onClick = [this] { close(); };
   showTexts(search::kSearching);
 
+  Button1.onClick = [this] { close(); };
   Timer1.onTimer = [this] { Timer1Timer(); };
   onActivate = [this] { FormActivate(); };
   onClose = [this] { FormClose(); };

@@ -17,11 +17,12 @@ class OfferSearchWindow : public ui::Form {
   OfferSearchWindow(ui::Application& app, core::GameState& state, core::Random& random,
                     ui::Form& shop, ui::Form& jobs);
 
-  ui::Panel Panel1;
-  ui::Animation Animate1;
-  ui::Label Label1, Label2;
-  ui::Button Button1;
-  ui::Timer Timer1;
+  ui::Panel Panel1{*this, "Panel1"};
+  ui::Animation Animate1{Panel1, "Animate1"};
+  ui::Label Label1{Panel1, "Label1"};
+  ui::Label Label2{Panel1, "Label2"};
+  ui::Button Button1{Panel1, "Button1"};
+  ui::Timer Timer1{*this, "Timer1", 1000, false};
 
  private:
   void FormActivate();

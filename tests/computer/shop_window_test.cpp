@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/scenario.h"
+#include "support/window_dump.h"
 #include "work/offer_search.h"
 
 namespace {
@@ -32,17 +33,19 @@ std::vector<std::string> offer(Scenario& s) {
   return {text(s, "Label5"), text(s, "Label6")};
 }
 
-// Everything a person could see in the shop and the main window, and what the shop may change.
-auto look(Scenario& s) {
-  std::vector<std::tuple<std::string, std::string, bool, bool, ui::Rect>> controls;
-  for (const char* form : {"Form1", "Form3"}) {
-    for (ui::Control* c : s.form(form).allControls())
-      controls.emplace_back(c->name(), c->caption(), c->enabled(), c->visible(), c->bounds());
-  }
+// Everything a person could see in the shop and the main window ...
+std::vector<std::string> windows(Scenario& s) {
+  std::vector<std::string> lines = testing_support::dumpWindow(s.form("Form1"));
+  for (std::string& line : testing_support::dumpWindow(s.form("Form3")))
+    lines.push_back(std::move(line));
+  return lines;
+}
+// ... and what the shop may change besides.
+auto state(Scenario& s) {
   const core::GameState& st = s.state();
-  return std::make_tuple(controls, s.form("Form3").caption(), st.Money, st.Bonus, st.Computer,
-                         st.Memory, st.HDD, st.Modem, st.CD_ROM, st.SB, st.Shop_Spare,
-                         st.Idle_Hours, s.audio.events().size(), s.topDialog());
+  return std::make_tuple(st.Money, st.Bonus, st.Computer, st.Memory, st.HDD, st.Modem, st.CD_ROM,
+                         st.SB, st.Shop_Spare, st.Idle_Hours, s.audio.events().size(),
+                         s.topDialog());
 }
 
 TEST(ShopWindow, OpensWithItsDesignedLook) {
@@ -139,9 +142,13 @@ TEST(ShopWindow, ARefusedPurchaseChangesNothingAtAll) {
     s.enterName("Вася");
     openShop(s);
     s.host.run([&] { c.setUp(s.state()); });
-    const auto before = look(s);
+    const auto windowsBefore = windows(s);
+    const auto stateBefore = state(s);
     ASSERT_TRUE(s.host.click(button(s, c.button))) << c.what;
-    EXPECT_TRUE(look(s) == before) << c.what;
+    EXPECT_EQ(testing_support::differingLines(windowsBefore, windows(s)),
+              std::vector<std::string>{})
+        << c.what;
+    EXPECT_TRUE(state(s) == stateBefore) << c.what;
   }
 }
 

@@ -39,3 +39,24 @@ TEST(BudgetRules, FiguresAndAutomaticSettlementAgree) {
 }
 
 }  // namespace
+
+namespace {
+
+// The dialog pays what it showed when it opened, even when the money moved while it was up
+// (a wage at midnight, the hidden key word).
+TEST(BudgetRules, TheDialogPaysTheRestItShowed) {
+  core::GameState s;
+  s.Work = "Дворник";
+  s.Money = 300;
+  const auto f = core::budget::reckon(s);
+  EXPECT_EQ(f.rest, 255);
+  EXPECT_EQ(s.Budget_Rest, 255);
+  EXPECT_EQ(s.Money, 300) << "reckoning pays nothing yet";
+  s.Money += 50;
+  core::budget::pay(s);
+  EXPECT_EQ(s.Money, 255);
+  core::budget::pay(s);
+  EXPECT_EQ(s.Money, 255) << "paying twice takes nothing more";
+}
+
+}  // namespace

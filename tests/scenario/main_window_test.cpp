@@ -45,7 +45,7 @@ TEST(MainWindow, PTwiceOpensAndClosesTheExitQuestion) {
   EXPECT_EQ(w.Panel15.bevelOuter(), ui::Bevel::Lowered);
   EXPECT_FALSE(w.N2.enabled());
   EXPECT_FALSE(w.N19.enabled());
-  EXPECT_FALSE(s.host.click(w.Panel9)) << "the activity menu is off";
+  EXPECT_FALSE(s.host.tryClick(w.Panel9)) << "the activity menu is off";
   s.hours(5);
   EXPECT_EQ(s.state().Hour, 2);
   s.host.type("p");
@@ -90,7 +90,7 @@ TEST(MainWindow, GameOverRestartAsksForANewGame) {
   s.host.run([&] { s.state().Money = -500; });
   s.hours(1);
   ASSERT_TRUE(s.main().gameOver());
-  EXPECT_FALSE(s.host.click(s.main().Panel15));
+  EXPECT_FALSE(s.host.tryClick(s.main().Panel15));
   ASSERT_TRUE(s.host.click(s.main().Button5));
   EXPECT_EQ(s.host.launches(), 1);
   EXPECT_TRUE(s.app.terminated());

@@ -4,9 +4,9 @@
 #include "support/scenario.h"
 
 TEST(Example, FirstHoursOfAGame) {
-  testing_support::Scenario s;  // a fresh game at the start screen
-  s.host.type("Вася");          // typed into the focused name field
-  s.host.key(ui::Key::Enter);   // opens the start guide (modal)
+  testing_support::Scenario s;                               // a fresh game at the start screen
+  s.host.type("Вася");                                       // typed into the focused name field
+  s.host.key(ui::Key::Enter);                                // opens the start guide (modal)
   s.host.click(s.control<ui::Button>("Form18", "Button1"));  // "Okey": the clock starts
   s.hours(5);  // five game hours = five virtual seconds
   EXPECT_EQ(s.state().Total_Hours, 5);

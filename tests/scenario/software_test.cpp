@@ -37,7 +37,7 @@ TEST(Software, AnInstallationRunsItsGaugeWhileTheWindowIgnoresButtons) {
   EXPECT_FALSE(w.Button1.enabled());
   EXPECT_FALSE(w.Label3.visible());
   EXPECT_TRUE(w.Label6.visible());
-  EXPECT_FALSE(s.host.click(w.Button9)) << "no way out while installing";
+  EXPECT_FALSE(s.host.tryClick(w.Button9)) << "no way out while installing";
   s.host.run([&] { s.state().Bonus = 15; });
   s.host.click(w.Button5);
   EXPECT_EQ(s.state().Language, "Пока нет") << "ignored while busy";

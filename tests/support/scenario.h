@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <source_location>
 #include <string_view>
 
 #include "audio/common/recording_audio.h"
@@ -18,6 +19,23 @@
 #include "ui/virtual/virtual_host.h"
 
 namespace testing_support {
+
+// Reports a refused click where the scenario's user can (the test programs fail the test;
+// see scenario_click.cpp); nothing reports it in the benchmarks.
+inline void (*reportRefusedClick)(const ui::Control& control, std::source_location at) = nullptr;
+
+// The virtual host of a scenario. Its click checks itself: a refused click fails the test with
+// the control's name, so a step cannot pass without having happened. `tryClick` is the click
+// whose refusal is what a test looks at.
+class ScenarioHost : public ui::VirtualHost {
+ public:
+  bool click(ui::Control& c, std::source_location at = std::source_location::current()) {
+    const bool taken = ui::VirtualHost::click(c);
+    if (!taken && reportRefusedClick) reportRefusedClick(c, at);
+    return taken;
+  }
+  bool tryClick(ui::Control& c) { return ui::VirtualHost::click(c); }
+};
 
 class Scenario {
  public:
@@ -56,7 +74,7 @@ class Scenario {
   // Runs whole game hours of the clock (after the name entry).
   void hours(int n) { host.advance(1000LL * n); }
 
-  ui::VirtualHost host;
+  ScenarioHost host;
   audio::RecordingAudio audio;
   ui::Application app{host};
   core::Random random;

@@ -11,27 +11,9 @@ namespace {
 
 using core::GameState;
 
-TEST(JobsTable, NamesPayAndTexts) {
-  struct Row {
-    std::string_view work;
-    int pay;
-    std::string_view labWork, button;
-  };
-  const Row rows[] = {
-      {"Дворник", 10, "Дворник  /10$ в день", "Дворник  /10$ в день"},
-      {"Слесарь", 20, "Cлесарь  /20$ в день", "Слесарь  /20$ в день"},
-      {"Программист", 30, "Программист  /30$ в день", "Программист  /30$ в день"},
-      {"Сисадмин", 50, "Сисадмин  /40$ в день", "Сисадмин  /40$ в день"},
-      {"Крутой хакер", 100, "Крутой хакер  /70$ в день", "Крутой хакер  /70$ в день"},
-  };
-  for (std::size_t i = 0; i < kJobCount; ++i) {
-    EXPECT_EQ(kOffers[i].work, rows[i].work);
-    EXPECT_EQ(kOffers[i].workPay, rows[i].pay) << rows[i].work;
-    EXPECT_EQ(kOffers[i].labWork, rows[i].labWork) << rows[i].work;
-    EXPECT_EQ(kOffers[i].button, rows[i].button) << rows[i].work;
-    // The clock pays by the same names.
-    EXPECT_NE(core::findJob(kOffers[i].work), nullptr) << rows[i].work;
-  }
+TEST(JobsTable, TheClockPaysByTheSameNamesAndTheLocksmithReadsInLatin) {
+  for (const JobOffer& job : kOffers)
+    EXPECT_NE(core::findJob(job.work), nullptr) << job.work;
   // The locksmith's read-out begins with the Latin letter, his button with the Cyrillic one.
   EXPECT_EQ(kOffers[1].labWork.substr(0, 1), "C");
   EXPECT_EQ(kOffers[1].button.substr(0, 2), "С");

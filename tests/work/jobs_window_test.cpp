@@ -63,13 +63,10 @@ TEST(JobsWindow, OffersFollowTheRankWithinATick) {
     const char* status;
     std::array<bool, 5> enabled;
   };
+  // The rules' table of ranks is tested with the rules; here, that the buttons follow it.
   const Case cases[] = {
-      {"Чайник", {true, false, false, false, false}},
       {"Юзер", {true, true, false, false, false}},
-      {"Программист", {true, true, true, false, false}},
-      {"Сисадмин", {true, true, true, true, false}},
       {"Хакер", {true, true, true, true, true}},
-      {"Агент ФБР", {true, true, true, true, false}},
   };
   for (const Case& c : cases) {
     Scenario s;
@@ -181,7 +178,7 @@ TEST(JobsWindow, ASysadminEarnsFortyAndRecordsFifty) {
   ASSERT_TRUE(s.host.click(s.control("Form6", "Button5")));
   EXPECT_EQ(s.main().Lab_Work.text(), "Сисадмин  /40$ в день");
   EXPECT_EQ(s.state().Work_Pay, 50);
-  EXPECT_FALSE(s.host.click(s.control("Form6", "Button6"))) << "not a hacker";
+  EXPECT_FALSE(s.host.tryClick(s.control("Form6", "Button6"))) << "not a hacker";
   ASSERT_TRUE(s.host.click(s.control("Form6", "Button1")));
   const int money = s.state().Money;
   s.hours(24 - s.state().Hour);

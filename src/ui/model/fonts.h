@@ -14,5 +14,7 @@ inline constexpr Font kBold10{Face::Sans, 13, true, false, colors::Black};
 inline constexpr Font kBold11{Face::Sans, 14, true, false, colors::Black};
 // Bold "Times New Roman" 12 pt: the start screen.
 inline constexpr Font kSerifBold12{Face::Serif, 16, true, false, colors::Black};
+// Bold italic "Times New Roman" 16 pt: the greeting of the small dialogs.
+inline constexpr Font kSerifBoldItalic16{Face::Serif, 21, true, true, colors::Black};
 
 }  // namespace ui::fonts

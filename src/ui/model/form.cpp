@@ -4,6 +4,7 @@
 
 #include "ui/model/application.h"
 #include "ui/model/controls.h"
+#include "ui/model/fonts.h"
 #include "ui/model/menu.h"
 
 namespace ui {
@@ -34,9 +35,13 @@ void Form::setOuterSize(int w, int h) {
 }
 
 void Form::setUpDialog(int clientW, int clientH) {
-  setBorderStyle(BorderStyle::Dialog);
   setClientSize(clientW, clientH);
-  setFont({Face::Sans, 11, false, false, colors::Black});
+  setUpDialog();
+}
+
+void Form::setUpDialog() {
+  setBorderStyle(BorderStyle::Dialog);
+  setFont(fonts::kDialog);
 }
 
 void Form::setBorderStyle(BorderStyle s) {

@@ -54,6 +54,8 @@ class Form : public Control {
 
   // A dialog of the era: fixed dialog border, this client size, the 8-point dialog font.
   void setUpDialog(int clientW, int clientH);
+  // The same at the client size the window's design table gives.
+  void setUpDialog();
 
   BorderStyle borderStyle() const { return borderStyle_; }
   void setBorderStyle(BorderStyle s);

@@ -3,9 +3,12 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QSet>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <mutex>
 #include <optional>
 
 #include "ui/qt/look.h"
@@ -53,6 +56,7 @@ Pictures::~Pictures() {
 
 Pictures::Source Pictures::source(const QString& id, int frame) {
   Source s;
+  s.id = id;
   s.frame = frame;
   s.path = file(fileBase(id, frame));
   if (!s.path.isEmpty()) return s;
@@ -105,6 +109,15 @@ QImage Pictures::draw(const Source& s, QSize size, qreal dpr) {
     if (s.still) s.still->paint(p);
     if (s.clip) s.clip->paint(p, s.frame);
   } else {
+    // A missing file means a broken installation: say so once per picture, and still draw.
+    static std::mutex lock;  // pictures are drawn on worker threads too
+    static QSet<QString> reported;
+    std::lock_guard guard(lock);
+    if (!reported.contains(s.id)) {
+      reported.insert(s.id);
+      std::fprintf(stderr, "tylvaren: picture missing: %s (looked in %s)\n", qPrintable(s.id),
+                   qPrintable(dataFolders(QStringLiteral("pictures")).join(QLatin1Char(' '))));
+    }
     painted::placeholder(p, size);
   }
   return image;

@@ -50,6 +50,7 @@ class Pictures {
  private:
   // Where a picture comes from, resolved on the GUI thread; drawing it may happen anywhere.
   struct Source {
+    QString id;
     QString path;
     const painted::Still* still = nullptr;
     const painted::Clip* clip = nullptr;

@@ -132,16 +132,20 @@ bool VirtualHost::mouseDown(Control& c, MouseButton b, int x, int y) {
 bool VirtualHost::key(Key k) {
   return deliver([&] { return app_->inputForm() != nullptr; },
                  [&] {
-                   app_->keyDown(k);
-                   switch (k) {
+                   // keyDown may open a dialog and stay in it after this call has returned,
+                   // so what follows it must not read the captures: copy them first.
+                   Application& app = *app_;
+                   const Key key = k;
+                   app.keyDown(key);
+                   switch (key) {
                      case Key::Enter:
-                       app_->keyPress(U'\r');
+                       app.keyPress(U'\r');
                        break;
                      case Key::Escape:
-                       app_->keyPress(U'\x1b');
+                       app.keyPress(U'\x1b');
                        break;
                      case Key::Backspace:
-                       app_->keyPress(U'\b');
+                       app.keyPress(U'\b');
                        break;
                      default:
                        break;

@@ -1,0 +1,115 @@
+#include "events/virus_window.h"
+
+#include "events/virus_rules.h"
+#include "main/main_window.h"
+#include "ui/model/application.h"
+#include "ui/model/fonts.h"
+
+namespace game {
+
+namespace virus = events::virus;
+namespace fonts = ui::fonts;
+namespace colors = ui::colors;
+
+namespace {
+
+constexpr ui::Font kAlarm = fonts::kBold8.ofSize(16).in(colors::Maroon);
+
+constexpr ui::Design kForm9[] = {
+    // control  left top   w    h   text                       font
+    {"Panel1", 6, 8, 281, 121, ""},
+    {"Label1", 79, 8, 0, 0, "Злобный вирус", kAlarm},
+    {"Label2", 13, 30, 0, 0, virus::kAttacked, kAlarm},  // "обнаружен и уничтожен !" on a kill
+    {"Label3", virus::kAskLeft, 95, 0, 0, virus::kAsk, fonts::kBold8.in(colors::Navy)},  // outcome
+    {"Button2", 40, 64, 97, 25, "Убить гада", fonts::kBold8},
+    {"Button1", 144, 64, 97, 25, "Хрен с ним", fonts::kBold8},
+};
+
+}  // namespace
+
+VirusWindow::VirusWindow(ui::Application& app, core::GameState& state, core::Random& random,
+                         MainWindow& main)
+    : ui::Form(app, "Form9"), state_(state), random_(random), main_(main) {
+  setCaption(virus::kCaption);
+  setBorderIcons(ui::kNoBorderIcons);
+  setUpDialog(292, 136);
+  design(kForm9);
+  Panel1.setBevelOuter(ui::Bevel::Lowered);
+
+  Button1.onClick = [this] { Button1Click(); };
+  Button2.onClick = [this] { Button2Click(); };
+  ui::Control* background[] = {this, &Panel1, &Label1, &Label2, &Label3};
+  for (ui::Control* c : background)
+    c->onClick = [this] { FormClick(); };
+  Timer1.onTimer = [this] { Timer1Timer(); };
+  onShow = [this] { FormShow(); };
+  onClose = [this] { FormClose(); };
+  centre();
+}
+
+void VirusWindow::FormShow() {
+  main_.pauseClock();
+  Label3.setText(virus::kAsk);
+  state_.Virus_Click_Close = false;
+  centre();
+}
+
+void VirusWindow::enableChoice(bool enabled) {
+  Button1.setEnabled(enabled);
+  Button2.setEnabled(enabled);
+}
+
+void VirusWindow::Button1Click() {
+  const virus::Ignored result = virus::ignore(state_, random_);
+  Label3.setText(result.text);
+  if (result.damage == virus::Damage::Bbs) {
+    main_.show(Readout::BBS);
+    if (bbsDestroyed) bbsDestroyed();
+  } else {
+    main_.show(Readout::Soft);
+  }
+  enableChoice(false);
+}
+
+void VirusWindow::Button2Click() {
+  const virus::Kill result = virus::kill(state_);
+  Label3.setLeft(result.left);
+  Label3.setText(result.text);
+  if (!result.killed) return;
+  Label2.setText(virus::kKilled);
+  enableChoice(false);
+}
+
+void VirusWindow::Timer1Timer() {
+  setCaption(virus::blinkCaption(caption()));
+  if (!virus::tick(state_, Label2.text() == virus::kKilled)) return;
+  virus::endAttack(state_);
+  resetLook();
+  Label3.setText(virus::kRegularClose);
+  close();
+}
+
+void VirusWindow::FormClick() {
+  virus::click(state_);
+}
+
+void VirusWindow::resetLook() {
+  enableChoice(true);
+  Label3.setLeft(virus::kAskLeft);
+  Label2.setText(virus::kAttacked);
+}
+
+// Every close passes here; only the dialog's own closing step leaves the regular mark.
+void VirusWindow::FormClose() {
+  main_.resumeClock();
+  if (Label3.text() == virus::kRegularClose) return;
+  app().host().beep();
+  const int eaten = virus::punish(state_);
+  main_.show(Readout::Soft);
+  main_.postMessage("Так! Схитрить пытался ? :)", virus::eatenText(eaten));
+  // The attack is over all the same: otherwise no virus would ever come again this game.
+  virus::endAttack(state_);
+  resetLook();
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+// Form9, the virus attack: raised by the clock, it asks whether to kill the virus or let it
+// be, shows what happened and closes by itself a few seconds later.
+#pragma once
+
+#include <functional>
+
+#include "core/game_state.h"
+#include "core/random.h"
+#include "ui/model/controls.h"
+#include "ui/model/form.h"
+#include "ui/model/timer.h"
+
+namespace game {
+
+class MainWindow;
+
+class VirusWindow : public ui::Form {
+ public:
+  VirusWindow(ui::Application& app, core::GameState& state, core::Random& random, MainWindow& main);
+
+  // The virus took the player's own BBS: the BBS window shows the look of a game without one.
+  std::function<void()> bbsDestroyed;
+
+  ui::Panel Panel1{*this, "Panel1"};
+  ui::Label Label1{Panel1, "Label1"};
+  ui::Label Label2{Panel1, "Label2"};
+  ui::Label Label3{Panel1, "Label3"};
+  ui::Button Button2{Panel1, "Button2"};
+  ui::Button Button1{Panel1, "Button1"};
+  // Runs for the whole program run, shown or not: the caption blinks even unseen.
+  ui::Timer Timer1{*this, "Timer1", 700, true};
+
+ private:
+  void FormShow();
+  void Button1Click();
+  void Button2Click();
+  void Timer1Timer();
+  void FormClick();
+  void FormClose();
+  void enableChoice(bool enabled);
+  // The look of a dialog waiting for its next attack.
+  void resetLook();
+
+  core::GameState& state_;
+  core::Random& random_;
+  MainWindow& main_;
+};
+
+}  // namespace game

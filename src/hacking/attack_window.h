@@ -1,0 +1,83 @@
+// Form11, "Хакерская атака": the modem dials, connects, and the active target's script runs
+// while the player picks and runs hacker programs; "Смыться" leaves, maybe with a promotion.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "audio/audio.h"
+#include "core/game_state.h"
+#include "hacking/targets.h"
+#include "ui/model/controls.h"
+#include "ui/model/form.h"
+#include "ui/model/timer.h"
+
+namespace game {
+
+class MainWindow;
+
+class AttackWindow : public ui::Form {
+ public:
+  AttackWindow(ui::Application& app, core::GameState& state, audio::Audio& audio, MainWindow& main);
+
+  // Prepares one attack; every opening runs it.
+  void Init_Form11();
+
+  // The hub's coolness and standing read-outs stay on screen under this window; the game
+  // points this at the hub so that they follow every change.
+  std::function<void()> hubReadoutsChanged;
+  // A virus wiped the installed system: the software window offers it for installing again.
+  std::function<void()> systemWiped;
+
+  // The screen: the modem's lines, the password prompt and the script's lines.
+  ui::Panel Panel1{*this, "Panel1"};
+  ui::Label Label10{Panel1, "Label10"};
+  ui::Label Label1{Panel1, "Label1"};
+  ui::Label Label2{Panel1, "Label2"};
+  ui::Label Label3{Panel1, "Label3"};
+  ui::Edit Memo1{Panel1, "Memo1"};
+  ui::Label Label4{Panel1, "Label4"};
+  ui::Label Label5{Panel1, "Label5"};
+  ui::Label Label6{Panel1, "Label6"};
+  ui::Label Label7{Panel1, "Label7"};
+  ui::Label Label8{Panel1, "Label8"};
+  ui::Label Label9{Panel1, "Label9"};
+  ui::Gauge Gauge1{Panel1, "Gauge1"};
+  ui::Button Key1{Panel1, "Key1"};
+  ui::Button Key2{Panel1, "Key2"};
+  ui::Button Key3{Panel1, "Key3"};
+  // The control bar: program browser, leave button and the target's name or result.
+  ui::Panel Panel3{*this, "Panel3"};
+  ui::Button Button3{Panel3, "Button3"};
+  ui::Button Button2{Panel3, "Button2"};
+  ui::Button Button4{Panel3, "Button4"};
+  ui::Button Button1{Panel3, "Button1"};
+  ui::Panel Panel2{Panel3, "Panel2"};
+
+  ui::Timer Timer2{*this, "Timer2", 1000, false};  // dial-up
+  ui::Timer Timer1{*this, "Timer1", 1000, false};  // the script
+
+ private:
+  ui::Label& line(int label);
+  std::array<ui::Button*, 3> keys() { return {&Key1, &Key2, &Key3}; }
+  void Timer2Timer();
+  void Timer1Timer();
+  void showTick(const hacking::ScriptTick& tick);
+  void offerKeys(const hacking::Keys& offer);
+  void ended(const hacking::ScriptTick& tick);
+  void Button2Click();
+  void Button3Click();
+  void Button4Click();
+  void browsed();
+  void Memo1Enter();
+  void Button1Click();
+  bool FormCloseQuery();
+
+  core::GameState& state_;
+  audio::Audio& audio_;
+  MainWindow& main_;
+  hacking::Download download_;
+  bool leaving_ = false;
+};
+
+}  // namespace game

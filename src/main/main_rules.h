@@ -1,0 +1,28 @@
+// The main window's own rules: the hidden key word and the activity menu's rank gate.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "core/game_state.h"
+
+namespace game::main_rules {
+
+// The hidden key word "BAKS": its four letters in order (upper case), the last within four
+// game hours of the first, give 50$. Returns true for the key that pays.
+bool hiddenWordKey(core::GameState& state, char32_t upper);
+
+// The six entries of the activity menu, top to bottom.
+enum class Activity { ComputerDeals, Software, Hacking, BBS, JobSearch, Leisure };
+
+// What the message box says when an activity is refused.
+struct Refusal {
+  std::string_view line1;
+  std::string_view line2;
+};
+
+// Choosing an activity: the idle hours start again and a search is told what it looks for;
+// a refusal comes back when the player's rank is too low for it.
+std::optional<Refusal> chooseActivity(core::GameState& state, Activity activity);
+
+}  // namespace game::main_rules

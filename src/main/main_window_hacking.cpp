@@ -1,0 +1,17 @@
+// What the hacker attack changes on the main window beyond its plain read-outs.
+#include "main/main_window.h"
+#include "main/promotion_dialog.h"
+
+namespace game {
+
+void MainWindow::showPromotion() {
+  if (promotion_) promotion_->showModal();
+  showStatusCaption();
+}
+
+void MainWindow::showHackerAntivirus() {
+  Lab_Anti_Virus.setLeft(120);
+  show(Readout::AntiVirus);
+}
+
+}  // namespace game

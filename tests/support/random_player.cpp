@@ -53,35 +53,51 @@ void collectMenu(const ui::Application& app, ui::MenuItem* root, std::vector<ui:
 
 std::string describeControl(const ui::Control* c) {
   if (!c) return "?";
-  return (c->form() ? c->form()->name() + "." : std::string()) + c->name();
+  std::string name = c->form() ? c->form()->name() + "." : std::string();
+  name += c->name();
+  return name;
 }
 
 }  // namespace
 
 std::string Action::describe() const {
-  const std::string where =
-      " " + describeControl(control) + " at " + std::to_string(at.x) + "," + std::to_string(at.y);
+  std::string where = " ";
+  where += describeControl(control);
+  where += " at " + std::to_string(at.x) + "," + std::to_string(at.y);
+  std::string out;
   switch (kind) {
     case Kind::Click:
-      return "click" + where;
+      out = "click";
+      break;
     case Kind::DblClick:
-      return "double click" + where;
+      out = "double click";
+      break;
     case Kind::MouseMove:
-      return "mouse move" + where;
+      out = "mouse move";
+      break;
     case Kind::MouseDown:
-      return (button == ui::MouseButton::Right ? "right button down" : "left button down") + where;
+      out = button == ui::MouseButton::Right ? "right button down" : "left button down";
+      break;
     case Kind::Key:
       return "key " + std::to_string(static_cast<int>(key)) + " on " + describeControl(form);
     case Kind::Type:
-      return "type \"" + text + "\" on " + describeControl(form);
+      out = "type \"";
+      out += text;
+      out += "\" on ";
+      out += describeControl(form);
+      return out;
     case Kind::Menu:
-      return "menu " + (item ? item->name() + " \"" + item->caption() + "\"" : std::string("?"));
+      out = "menu ";
+      if (item) out += item->name() + " \"" + item->caption() + "\"";
+      return out;
     case Kind::Close:
-      return "close command on " + describeControl(form);
+      out = "close command on ";
+      out += describeControl(form);
+      return out;
     case Kind::None:
-      break;
+      return "nothing";
   }
-  return "nothing";
+  return out + where;
 }
 
 ui::Control* controlAt(ui::Form& form, ui::Point p) {

@@ -208,7 +208,7 @@ class Soak {
 
       const Action action = player.next(g.app, top && topEvents > kLeaveAfter);
       if (action.kind == Action::Kind::None) break;
-      note("h" + std::to_string(g.state().Total_Hours) + " " + action.describe());
+      note(std::to_string(g.state().Total_Hours) + "h " + action.describe());
       bool taken = false;
       try {
         taken = deliver(g.host, action);

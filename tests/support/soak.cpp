@@ -145,11 +145,7 @@ class Soak {
     const int longestGame = 1000 + player.below(options_.longestGame);
     // Most players stay with a game until it is over; the others quit now and then.
     if (player.chance(85)) {
-      game::MainWindow& main = g.main();
-      player.refrain = [&main](const Action& a) {
-        return (a.kind == Action::Kind::Close && a.form == &main) || a.item == &main.N4 ||
-               a.item == &main.N11 || a.item == &main.N19 || a.control == &main.Button2;
-      };
+      player.refrain = [&main = g.main()](const Action& a) { return quitsTheGame(main, a); };
     }
 
     core::GameState before = g.state();
@@ -260,6 +256,17 @@ class Soak {
 };
 
 }  // namespace
+
+bool quitsTheGame(game::MainWindow& main, const Action& a) {
+  // Asked whether to quit, such a player answers "Нет" and nothing else.
+  if (main.Panel17.visible()) return !(a.kind == Action::Kind::Click && a.control == &main.Button3);
+  const bool asksToQuit = a.control == &main.Panel15 || a.control == &main.Panel16 ||
+                          a.item == &main.N24 ||
+                          (a.kind == Action::Kind::Type && a.form == &main &&
+                           a.text.find_first_of("Pp") != std::string::npos);
+  return asksToQuit || (a.kind == Action::Kind::Close && a.form == &main) || a.item == &main.N4 ||
+         a.item == &main.N11 || a.item == &main.N19 || a.control == &main.Button2;
+}
 
 SoakReport soak(const SoakOptions& options) {
   return Soak(options).run();

@@ -8,7 +8,13 @@
 #include <string>
 #include <vector>
 
+namespace game {
+class MainWindow;
+}
+
 namespace testing_support {
+
+struct Action;
 
 struct SoakOptions {
   std::uint64_t seed = 1;
@@ -42,6 +48,11 @@ struct SoakReport {
 };
 
 SoakReport soak(const SoakOptions& options);
+
+// What a player in the middle of a game does not do: close the program, start a new game, ask
+// to quit or confirm it (asked anyway, such a player answers "Нет"). A lost game's own buttons
+// stay open to such a player.
+bool quitsTheGame(game::MainWindow& main, const Action& action);
 
 // The seed of game number `game` (from 0) of a soak seeded with `seed`: a fault report names it
 // so that the one game can be played again.

@@ -8,6 +8,11 @@ if(TYLVAREN_QT AND TARGET tylvaren_play)
     target_include_directories(tylvaren_monkey PRIVATE ${X11_INCLUDE_DIR})
     target_link_libraries(tylvaren_monkey PRIVATE tylvaren_qt_host tylvaren_play ${X11_LIBRARIES}
                                                   ${X11_XTest_LIB})
+    add_executable(tylvaren_keys ${CMAKE_SOURCE_DIR}/tools/monkey_keys.cpp
+                                 ${CMAKE_SOURCE_DIR}/tools/monkey_x11.cpp)
+    target_compile_options(tylvaren_keys PRIVATE ${TYLVAREN_WARNINGS})
+    target_include_directories(tylvaren_keys PRIVATE ${X11_INCLUDE_DIR})
+    target_link_libraries(tylvaren_keys PRIVATE ${X11_LIBRARIES} ${X11_XTest_LIB})
   else()
     message(STATUS "XTest not found: the monkey is not built")
   endif()

@@ -170,6 +170,34 @@ class Session {
     EXPECT_TRUE(click(hub.Button1));  // "Вернуться"
   }
 
+  // Days of work until the money reaches `amount`.
+  void earn(int amount) {
+    for (int day = 0; day < 400 && state().Money < amount; ++day)
+      live(24);
+    EXPECT_GE(state().Money, amount);
+  }
+
+  // The break-in panel, opened again and again until it offers professional task `task`; then
+  // "Рискнем" and the dial-up.
+  void takeProfessional(int task) {
+    auto& hub = hubWindow();
+    ASSERT_TRUE(click(main().Panel11));
+    ASSERT_TRUE(click(hub.Button4));
+    for (int i = 0; i < 200 && state().Pro_Offer != task; ++i) {
+      ASSERT_TRUE(click(hub.Button1));  // "Назад"
+      ASSERT_TRUE(click(hub.Button4));
+    }
+    ASSERT_EQ(state().Pro_Offer, task);
+    ASSERT_TRUE(click(hub.Button9));
+    ASSERT_EQ(top(), &attackWindow());
+    s.host.advanceSeconds(6);
+  }
+  // A key of the attack window (a sum of money, or the download), then a moment.
+  void press(ui::Button& key, double waitSeconds = 1) {
+    ASSERT_TRUE(click(key));
+    s.host.advanceSeconds(waitSeconds);
+  }
+
   // "Взлом систем" and "Рискнем"; the attack window is left on screen after the dial-up.
   void startBreakIn() {
     auto& hub = hubWindow();

@@ -41,7 +41,7 @@ done
 # The program's sound output: bytes that came, and bytes that were not silence.
 mkfifo "$work/audio"
 python3 - "$work/audio" "$work/audio.count" <<'PY' &
-import sys
+import os, sys
 total = loud = 0
 with open(sys.argv[1], "rb") as pipe:
     while True:
@@ -50,13 +50,15 @@ with open(sys.argv[1], "rb") as pipe:
             break
         total += len(block)
         loud += len(block) - block.count(0)
-        with open(sys.argv[2], "w") as out:
+        with open(sys.argv[2] + ".new", "w") as out:
             out.write(f"{total} {loud}\n")
+        os.replace(sys.argv[2] + ".new", sys.argv[2])
 PY
 reader_pid=$!
 
 export DISPLAY="$display" QT_QPA_PLATFORM=xcb
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio" SDL_DISKAUDIODELAY=0
+# The file driver waits one buffer's time per buffer, as a sound card takes its samples.
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio"
 "$build/tylvaren" >"$work/program.log" 2>&1 &
 game_pid=$!
 sleep 4
@@ -84,7 +86,7 @@ rss2=$(rss_kb)
 cpu2=$(cpu_ticks)
 t2=$(date +%s)
 sleep 2
-read -r audio2 loud < "$work/audio.count"
+read -r audio2 loud < "$work/audio.count" || true
 hz=$(getconf CLK_TCK)
 
 awk -v r1="$rss1" -v r2="$rss2" -v c1="$cpu1" -v c2="$cpu2" -v hz="$hz" -v t0="$start" \

@@ -6,8 +6,6 @@
 //
 // silent (the default) plays nothing; music loads the sound engine and lets tune 1 play;
 // quiet loads the engine and switches the music off from the menu, as a player would.
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -21,20 +19,10 @@
 #include "core/random.h"
 #include "game/game.h"
 #include "main/main_window.h"
+#include "process_cpu.h"
 #include "ui/model/application.h"
 #include "ui/model/form.h"
 #include "ui/qt/qt_host.h"
-
-namespace {
-
-double cpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;

@@ -32,7 +32,8 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/n
 
 cd "$elsewhere"
 # The files the installed program opens show where it looks: in the prefix, never in the build.
-if ! QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy TYLVAREN_QUIT_AFTER_FIRST_FRAME=1 \
+# (A sanitizer build checks its leaks elsewhere: the leak checker cannot run under strace.)
+if ! ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy TYLVAREN_QUIT_AFTER_FIRST_FRAME=1 \
      strace -f -qq -e trace=openat -o opened.txt "$prefix/bin/tylvaren" 2>stderr.txt; then
   echo "the installed program failed:"; cat stderr.txt
   status=1

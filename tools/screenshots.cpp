@@ -5,12 +5,12 @@
 // Writes DIR/<form>.png for every form; the main window three times: Form1_start (a fresh
 // game), Form1_play (after the name entry and the start guide) and Form1_gameover; some dialogs
 // also in further states (Form4_scan, Form7_online, Form8_month, and the hacking hub with each
-// sub-panel open: Form10_board, _exchange, _programs, _breakin). The game is
+// sub-panel open: Form10_board, _exchange, _programs, _breakin; the entertainment window
+// after a visit, mid-arcade-game and after a won game: Form5_pastime, _arcade, _won). The game is
 // driven through the model as a player would drive it. --scale renders at that device pixel
 // ratio. Each picture wears the era's window frame and caption, as the player sees it.
 #include <QApplication>
 #include <QDir>
-#include <QPainter>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -25,106 +25,8 @@
 #include "ui/model/application.h"
 #include "ui/model/controls.h"
 #include "ui/model/form.h"
-#include "ui/qt/look.h"
 #include "ui/qt/qt_host.h"
 #include "work/bbs_window.h"
-
-namespace {
-
-using ui::qt::win95::DarkShadow;
-using ui::qt::win95::Face;
-using ui::qt::win95::Highlight;
-using ui::qt::win95::Shadow;
-
-void edge(QPainter& p, QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-  p.fillRect(r.left(), r.top(), r.width() - 1, 1, topLeft);
-  p.fillRect(r.left(), r.top(), 1, r.height() - 1, topLeft);
-  p.fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
-  p.fillRect(r.right(), r.top(), 1, r.height(), bottomRight);
-  r.adjust(1, 1, -1, -1);
-}
-
-enum class Glyph { Close, Minimize, Maximize };
-
-// A caption button: 16 x 14, raised, with its glyph.
-void captionButton(QPainter& p, QRect r, Glyph glyph) {
-  p.fillRect(r, Face);
-  QRect e = r;
-  edge(p, e, Highlight, DarkShadow);
-  edge(p, e, Face, Shadow);
-  const int x = r.left(), y = r.top();
-  switch (glyph) {
-    case Glyph::Close:
-      for (int i = 0; i < 7; ++i) {
-        p.fillRect(x + 4 + i, y + 3 + i, 2, 1, Qt::black);
-        p.fillRect(x + 10 - i, y + 3 + i, 2, 1, Qt::black);
-      }
-      break;
-    case Glyph::Minimize:
-      p.fillRect(x + 4, y + 9, 6, 2, Qt::black);
-      break;
-    case Glyph::Maximize:
-      p.fillRect(x + 3, y + 2, 9, 2, Qt::black);
-      p.fillRect(x + 3, y + 2, 1, 9, Qt::black);
-      p.fillRect(x + 11, y + 2, 1, 9, Qt::black);
-      p.fillRect(x + 3, y + 10, 9, 1, Qt::black);
-      break;
-  }
-}
-
-// The window as the player sees it: frame, navy caption with icon, title and buttons.
-QImage framed(ui::qt::QtHost& host, ui::Form& form) {
-  const QImage content = host.grab(form);
-  const qreal dpr = content.devicePixelRatio();
-  const QSize inner(qRound(content.width() / dpr), qRound(content.height() / dpr));
-  const int border = ui::kFrameBorder, caption = ui::kFrameCaption;
-  const QSize outer(inner.width() + 2 * border, inner.height() + 2 * border + caption);
-  QImage out(qRound(outer.width() * dpr), qRound(outer.height() * dpr), QImage::Format_RGB32);
-  out.setDevicePixelRatio(dpr);
-  out.fill(Face);
-  QPainter p(&out);
-  QRect r(0, 0, outer.width(), outer.height());
-  edge(p, r, Face, DarkShadow);
-  edge(p, r, Highlight, Shadow);
-
-  const QRect bar(border, border, outer.width() - 2 * border, caption - 1);
-  p.fillRect(bar, ui::qt::win95::Navy);
-  const ui::BorderIcons icons = form.borderIcons();
-  const bool dialog = form.borderStyle() == ui::BorderStyle::Dialog;
-  int textLeft = bar.left() + 3;
-  if (icons.systemMenu && !dialog) {
-    const QPixmap icon = host.pictures().picture("icon", QSize(16, 16), dpr);
-    p.drawPixmap(bar.left() + 1, bar.top() + 1, icon);
-    textLeft = bar.left() + 20;
-  }
-  int right = bar.right() - 1;
-  if (icons.systemMenu) {
-    captionButton(p, QRect(right - 15, bar.top() + 2, 16, 14), Glyph::Close);
-    right -= 18;
-    if (!dialog && (icons.minimize || icons.maximize)) {
-      captionButton(p, QRect(right - 15, bar.top() + 2, 16, 14), Glyph::Maximize);
-      if (!icons.maximize || form.borderStyle() != ui::BorderStyle::Sizeable) {
-        // A greyed maximise box, as the era drew one that is not allowed.
-        p.fillRect(QRect(right - 12, bar.top() + 4, 9, 9), Face);
-      }
-      right -= 16;
-      captionButton(p, QRect(right - 15, bar.top() + 2, 16, 14), Glyph::Minimize);
-      right -= 16;
-    }
-  }
-  QFont font(ui::qt::Fonts::family(ui::Face::Sans));
-  font.setPixelSize(11);
-  font.setBold(true);
-  p.setFont(font);
-  p.setPen(Qt::white);
-  p.drawText(QRect(textLeft, bar.top(), right - textLeft - 2, bar.height()),
-             Qt::AlignLeft | Qt::AlignVCenter, ui::qt::qstr(form.caption()));
-
-  p.drawImage(QRect(border, border + caption, inner.width(), inner.height()), content);
-  return out;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   QString dir = QStringLiteral("screenshots");
@@ -164,7 +66,7 @@ int main(int argc, char** argv) {
       return;
     }
     const QString path = QDir(dir).filePath(file + QStringLiteral(".png"));
-    if (framed(host, *form).save(path)) {
+    if (host.grab(*form, true).save(path)) {  // with the frame the window draws itself
       ++written;
     } else {
       std::fprintf(stderr, "screenshots: cannot write %s\n", qPrintable(path));
@@ -288,6 +190,27 @@ int main(int argc, char** argv) {
         attack->Timer2.stop();
         st.Pro1_State = 0;
       }
+      // The entertainment window after a visit, and in the middle of an arcade game; the game
+      // is then let win at its next tick so that the window can be left.
+      QTimer::singleShot(100, &context, [&] {
+        auto* visit = find("Form5", "Button1");
+        auto* arcade = find("Form5", "Button3");
+        if (visit && app.click(*visit)) save("Form5", QStringLiteral("Form5_pastime"));
+        if (!arcade || !app.click(*arcade)) {
+          std::fprintf(stderr, "screenshots: the arcade did not start\n");
+          ++failures;
+        }
+        QTimer::singleShot(2000, &context, [&] {
+          save("Form5", QStringLiteral("Form5_arcade"));
+          game.state().Paddle_Width = 0;
+          QTimer::singleShot(200, &context, [&] {
+            save("Form5", QStringLiteral("Form5_won"));
+            if (ui::Control* back = find("Form5", "Button4")) app.click(*back);
+          });
+        });
+      });
+      game.state().Money = 200;
+      app.click(game.mainWindow().Panel14);  // modal until "Вернуться"
       // The last hour of a month: the next tick shows the month's budget.
       game.state().Work = "Дворник";
       game.state().Money = 290;

@@ -16,6 +16,8 @@ class ShopWindow : public ui::Form {
 
   // The button that sells the item.
   ui::Button& itemButton(computer::shop::Item item);
+  // After a load: every sale button on, then off for each item already at its top.
+  void restoreButtons();
 
   ui::Button Button2{*this, "Button2"};
   ui::Button Button3{*this, "Button3"};

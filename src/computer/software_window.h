@@ -22,6 +22,8 @@ class SoftwareWindow : public ui::Form {
   bool busy() const { return Timer1.enabled() || Timer2.enabled(); }
   bool scanPanelShown() const { return Panel1.showing(); }
   ui::Button& installButton(int n) { return *installButtons()[static_cast<std::size_t>(n - 1)]; }
+  // After a load: the install buttons and the two read-outs follow the installed systems.
+  void restoreInstalled();
 
   ui::GroupBox GroupBox1{*this, "GroupBox1"};
   ui::Button Button1{GroupBox1, "Button1"};

@@ -32,6 +32,8 @@ VirusWindow::VirusWindow(ui::Application& app, core::GameState& state, core::Ran
     : ui::Form(app, "Form9"), state_(state), random_(random), main_(main) {
   setCaption(virus::kCaption);
   setBorderIcons(ui::kNoBorderIcons);
+  // It has no close button, but the close keystroke closes it: the player pays for that.
+  setClosableWithoutCloseBox(true);
   setUpDialog(292, 136);
   design(kForm9);
   Panel1.setBevelOuter(ui::Bevel::Lowered);

@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include "game/restore.h"
+
 #include "computer/shop_window.h"
 #include "computer/software_window.h"
 #include "core/budget_rules.h"
@@ -10,41 +12,24 @@
 #include "events/virus_window.h"
 #include "hacking/attack_window.h"
 #include "hacking/hub_window.h"
+#include "leisure/leisure_window.h"
 #include "main/budget_dialog.h"
 #include "main/main_window.h"
 #include "main/promotion_dialog.h"
 #include "main/start_guide.h"
+#include "save/save_window.h"
 #include "work/bbs_window.h"
 #include "work/jobs_window.h"
 #include "work/search_window.h"
 
 namespace game {
 
-namespace {
-
-// A window whose screen is not built yet: its caption and size, a dialog border, no close box.
-struct PlainWindow : ui::Form {
-  PlainWindow(ui::Application& app, std::span<const ui::Design> design)
-      : ui::Form(app, std::string(design.front().name)) {
-    this->design(design);
-    setBorderIcons(ui::kNoBorderIcons);
-    setUpDialog();
-    centre();
-  }
-};
-
-// Narrower than its arcade field, which lies outside the visible part.
-constexpr ui::Design kForm5[] = {{"Form5", 0, 0, 308, 151, "Развлечения"}};
-constexpr ui::Design kForm16[] = {{"Form16", 0, 0, 200, 100, "Save/Load game"}};
-
-}  // namespace
-
 // The windows after the main one, members in creation order.
 struct Game::Windows {
   AboutBox form2;
   ShopWindow form3;
   SoftwareWindow form4;
-  PlainWindow form5;
+  LeisureWindow form5;
   JobsWindow form6;
   BbsWindow form7;
   BudgetDialog form8;
@@ -55,7 +40,7 @@ struct Game::Windows {
   MemoWindow form13;
   InfoBox form14;
   OfferSearchWindow form15;
-  PlainWindow form16;
+  SaveLoadWindow form16;
   PromotionDialog form17;
   StartGuide form18;
 
@@ -64,7 +49,7 @@ struct Game::Windows {
       : form2(app),
         form3(app, state, main),
         form4(app, state, random, main),
-        form5(app, kForm5),
+        form5(app, state, random, audio, main),
         form6(app, state, main),
         form7(app, state, random, audio, main),
         form8(app, state, main),
@@ -75,7 +60,7 @@ struct Game::Windows {
         form13(app, kForm13, gameDescriptionLines()),
         form14(app, state),
         form15(app, state, random, form3, form6),
-        form16(app, kForm16),
+        form16(app, state, audio, main),
         form17(app, state, audio, main),
         form18(app) {}
 };
@@ -98,10 +83,20 @@ Game::Game(ui::Application& app, audio::Audio& audio, core::Random& random)
   hooks.openBBS = [this] { windows_->form7.showModal(); };
   hooks.showVirusAttack = [this] { windows_->form9.showModal(); };
   windows_->form9.bbsDestroyed = [this] { windows_->form7.showNoOwnBbs(); };
+  hooks.openLeisure = [this] { windows_->form5.showModal(); };
   hooks.showShortNote = [this] { windows_->form12.showModal(); };
   hooks.showDescription = [this] { windows_->form13.showModal(); };
   hooks.showInfoBox = [this] { windows_->form14.showModal(); };
   hooks.showAbout = [this] { windows_->form2.showModal(); };
+  hooks.saveGame = [this] { windows_->form16.saveCommand(); };
+  hooks.loadGame = [this] { windows_->form16.loadCommand(); };
+  windows_->form16.restoreDisplay = [this] {
+    Windows& w = *windows_;
+    RestoreTargets targets{state_,  audio_,    app_.host(),
+                           *main_,  w.form3,   w.form4,
+                           w.form6, &w.form17, [&w] { w.form7.restoreFromState(); }};
+    VisualRestore(targets);
+  };
   hooks.settleMonth = [this] {
     if (state_.Auto_Budget) {
       core::budget::settleAutomatically(state_);

@@ -228,15 +228,12 @@ void AttackWindow::Button1Click() {
     }
     state_.Sysadmin_Given = true;
   }
-  leaving_ = true;
   close();
-  leaving_ = false;
 }
 
-// "Смыться" is the only way out: a close request of the window system would skip what leaving
-// does to the tasks, so it is refused.
+// "Смыться" is the only way out (the window has no close box, so the window system's close
+// request is refused): leaving does to the tasks what a close of its own would skip.
 bool AttackWindow::FormCloseQuery() {
-  if (!leaving_) return false;
   Timer1.stop();
   Timer2.stop();
   Label1.setText(attack::kConnecting);

@@ -77,7 +77,6 @@ class AttackWindow : public ui::Form {
   audio::Audio& audio_;
   MainWindow& main_;
   hacking::Download download_;
-  bool leaving_ = false;
 };
 
 }  // namespace game

@@ -35,6 +35,7 @@ BudgetDialog::BudgetDialog(ui::Application& app, core::GameState& state, MainWin
   Button1.onClick = [this] { close(); };
   onActivate = [this] { FormActivate(); };
   onClose = [this] { FormClose(); };
+  setClosableWithoutCloseBox(true);  // whatever closes it, the month is paid
   centre();
 }
 

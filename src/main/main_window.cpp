@@ -128,6 +128,7 @@ void MainWindow::setUpControls() {
   for (ui::Panel* p : activityPanels())
     p->setBevels(ui::Bevel::None, ui::Bevel::None);
   highlight(Panel9);
+  Panel3.setAlign(ui::Align::Top);  // the thin line follows the window's width
   Panel15.setHint("Пожарный выход");
   Panel16.setHint("Пожарный выход");
   Panel17.setVisible(false);

@@ -9,6 +9,7 @@
 
 #include "audio/audio.h"
 #include "core/game_state.h"
+#include "core/menu_marks.h"
 #include "core/random.h"
 #include "ui/model/controls.h"
 #include "ui/model/form.h"
@@ -91,6 +92,15 @@ class MainWindow : public ui::Form {
   void showPromotion();
   // The hacker's own antivirus: "Хакерский" in its read-out, which stands further left.
   void showHackerAntivirus();
+  // Saving and loading (main_window_save.cpp): the menu settings a saved game carries, the
+  // clock that both commands start again whatever its state, the captions and the read-out
+  // position a load restores, and the way back from the game-over panel to a loaded game.
+  core::MenuMarks menuMarks() const;
+  void setMenuMarks(const core::MenuMarks& marks);
+  void startClock();
+  void showNameCaption();
+  void placeReadout(Readout r, int left);
+  void leaveEnding();
   bool inPlay() const { return !Panel1.visible(); }
   bool gameOver() const { return Panel19.visible(); }
 

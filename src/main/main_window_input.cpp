@@ -85,6 +85,7 @@ void MainWindow::exitToggle() {
     return;
   }
   Timer1.stop();
+  Panel17.bringToFront();  // over the game-over panel too
   Panel17.setVisible(true);
   Panel5.setEnabled(false);
   Panel15.setBevels(ui::Bevel::Lowered, ui::Bevel::Lowered);

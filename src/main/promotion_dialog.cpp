@@ -50,16 +50,7 @@ void PromotionDialog::FormActivate() {
   Label4.setText(state_.Status);
   if (state_.Status == "Хакер" && state_.Sound_On) audio_.playEffect("ok_hack.wav");
   if (state_.Bonus >= 200 && state_.Status == "Хакер") {
-    setOuterWidth(286);
-    Panel1.setWidth(267);
-    Label4.setVisible(false);
-    Button1.setLeft(54);
-    Button2.setLeft(150);
-    Button2.setVisible(true);
-    setCaption("Вы прошли игру !");
-    Label2.setText("Вы достигли секретного");
-    Label3.setText("статуса спец хакера и вас");
-    Label5.setText("пригласили на работу в ФБР !");
+    showFinalForm();
     state_.Status = "Агент ФБР";
     main_.show(Readout::Status);
   }

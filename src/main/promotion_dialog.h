@@ -17,6 +17,9 @@ class PromotionDialog : public ui::Form {
 
   // Other windows recognise the final form by its second line.
   bool finalForm() const { return Label2.text() == "Вы достигли секретного"; }
+  // The two looks of the dialog, for a load that calls for one of them.
+  void showNormalForm();
+  void showFinalForm();
 
   ui::Panel Panel1{*this, "Panel1"};
   ui::Image Image1{Panel1, "Image1"};

@@ -70,7 +70,6 @@ BbsWindow::BbsWindow(ui::Application& app, core::GameState& state, core::Random&
   onActivate = [this] { FormActivate(); };
   // With no close box, the window system's close request is refused: only the window's own
   // ways out leave it, and every one of them hangs up.
-  onCloseQuery = [this] { return leaving_; };
   onClose = [this] { hangUp(); };
   FormActivate();
   centre();
@@ -142,9 +141,7 @@ void BbsWindow::say(std::string_view text, int left) {
 }
 
 void BbsWindow::leave() {
-  leaving_ = true;
   close();
-  leaving_ = false;
 }
 
 // "Hangup" and "Вернуться" alike: back to the idle look.

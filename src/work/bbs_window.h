@@ -87,7 +87,6 @@ class BbsWindow : public ui::Form {
   core::Random& random_;
   audio::Audio& audio_;
   MainWindow& main_;
-  bool leaving_ = false;
 };
 
 }  // namespace game

@@ -19,6 +19,8 @@ class JobsWindow : public ui::Form {
 
   // The button of the job with this index in the job table.
   ui::Button& jobButton(std::size_t index);
+  // After a load: the job buttons the rank opens, and no others.
+  void restoreJobs();
 
   ui::Panel Panel1{*this, "Panel1"};
   ui::Image Image1{Panel1, "Image1"};

@@ -6,6 +6,7 @@
 #include "audio/common/silent_audio.h"
 #include "core/random.h"
 #include "game/game.h"
+#include "main/main_window.h"
 #include "qt_support.h"
 #include "ui/model/form.h"
 
@@ -56,6 +57,14 @@ TEST_F(GameTest, ANameTypedAndEnterLeadThroughTheGuideIntoPlay) {
   const int hours = game.state().Total_Hours;
   EXPECT_TRUE(qttest::pumpUntil([&] { return game.state().Total_Hours > hours; }));
   EXPECT_EQ(game.state().Total_Hours, hours + 1);
+
+  // The player enlarges the window: the form's client area follows, and the thin line at the
+  // top spans it.
+  QWidget& window = host.window(main);
+  window.resize(window.width() + 200, window.height() + 100);
+  EXPECT_EQ(host.canvas(main).size(), QSize(main.clientWidth(), main.clientHeight()));
+  EXPECT_EQ(main.clientWidth(), 441 + 200);
+  EXPECT_EQ(game.mainWindow().Panel3.bounds(), (ui::Rect{0, 0, main.clientWidth(), 2}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <vector>
 
 #include "qt_support.h"
 #include "ui/model/controls.h"
@@ -110,22 +111,41 @@ TEST_F(ModalTest, QuittingEndsEveryLoop) {
   EXPECT_FALSE(host.window(main).isVisible());
 }
 
-TEST_F(ModalTest, ClosingADialogByItsCloseBoxEndsItsModalShowing) {
+// The window system's close request (Alt+F4, a close box a window manager drew) ends the
+// modal showing of a dialog with a close box; one without refuses it, as on the virtual host,
+// and is left through its own button.
+TEST_F(ModalTest, TheCloseRequestEndsOnlyADialogWithACloseBox) {
+  ui::Button leave(dialog, "Button1");
+  leave.setBounds({10, 10, 75, 25});
+  leave.onClick = [&] { dialog.close(); };
+  int closes = 0;
+  dialog.onClose = [&] { ++closes; };
+  bool stayed = false;
+  dialog.onShow = [&] {
+    QTimer::singleShot(0, &host.canvas(main), [&] {
+      host.window(dialog).close();
+      if (dialog.hasCloseBox()) return;
+      stayed = host.window(dialog).isVisible() && dialog.modal() && closes == 0;
+      qttest::click(host.canvas(dialog), QPoint(20, 20));
+    });
+  };
   ui::Timer opener(main, "Timer1", 10, false);
-  bool returned = false;
+  std::vector<int> returns;
   opener.onTimer = [&] {
     opener.stop();
+    dialog.setBorderIcons(ui::kNoBorderIcons);
     dialog.showModal();
-    returned = true;
+    returns.push_back(closes);
+    dialog.setBorderIcons({});
+    dialog.showModal();
+    returns.push_back(closes);
     app.terminate();
-  };
-  dialog.onShow = [&] {
-    QTimer::singleShot(20, &host.canvas(main), [&] { host.window(dialog).close(); });
   };
   app.start();
   opener.start();
   host.exec();
-  EXPECT_TRUE(returned);
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(returns, (std::vector<int>{1, 2}));
 }
 
 TEST_F(ModalTest, StoppedTimersStayQuietAndRestartedOnesFireAgain) {
@@ -187,7 +207,7 @@ TEST_F(ModalTest, FileDialogsOfferTheFilterAndGiveTheChosenName) {
     static_cast<QDialog*>(box)->accept();
   });
   // A default name without its extension gets the filter's.
-  auto name = host.saveFileName("partie", {"Игры", "*.sav"});
+  auto name = host.saveFileName("partie", {"Игры", "*.sav"}, "");
   ASSERT_TRUE(name.has_value());
   EXPECT_EQ(QString::fromStdString(*name), QDir(folder).filePath(QStringLiteral("partie.sav")));
 
@@ -196,7 +216,7 @@ TEST_F(ModalTest, FileDialogsOfferTheFilterAndGiveTheChosenName) {
     ASSERT_NE(box, nullptr);
     box->reject();
   });
-  EXPECT_FALSE(host.openFileName({"Игры", "*.sav"}).has_value());
+  EXPECT_FALSE(host.openFileName({"Игры", "*.sav"}, "").has_value());
 }
 
 }  // namespace

@@ -158,4 +158,37 @@ TEST_F(MouseTest, TheCloseBoxAsksTheModel) {
   EXPECT_FALSE(app.terminated());
 }
 
+// The caption buttons of the frame the window draws: a press and release on one acts, as the
+// era's buttons did; the close box asks the game, like the window system's close request.
+TEST_F(MouseTest, TheCaptionButtonsOfTheFrameAct) {
+  auto& window = host.window(form);
+  const auto buttons = window.captionButtons();
+  ASSERT_EQ(buttons.size(), 3u);  // a sizeable window with all three icons
+  auto at = [&](ui::qt::CaptionButton b) {
+    for (const auto& place : buttons) {
+      if (place.button == b) return place.rect.center();
+    }
+    return QPoint(-1, -1);
+  };
+  const QPoint minimize = at(ui::qt::CaptionButton::Minimize);
+  qttest::press(window, minimize);
+  qttest::release(window, QPoint(minimize.x() - 40, minimize.y()));  // let go elsewhere
+  EXPECT_FALSE(window.isMinimized());
+  qttest::click(window, minimize);
+  EXPECT_TRUE(window.isMinimized());
+  window.showNormal();
+
+  int queries = 0;
+  form.onCloseQuery = [&] {
+    ++queries;
+    return false;
+  };
+  qttest::click(window, at(ui::qt::CaptionButton::Close));
+  EXPECT_EQ(queries, 1);
+  EXPECT_FALSE(app.terminated());
+  form.onCloseQuery = nullptr;
+  qttest::click(window, at(ui::qt::CaptionButton::Close));
+  EXPECT_TRUE(app.terminated());
+}
+
 }  // namespace

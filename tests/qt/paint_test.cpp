@@ -49,7 +49,9 @@ TEST_F(PaintTest, WindowClientAreaIsTheFormsClientSize) {
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Окно"));
   EXPECT_EQ(host.canvas(form).size(), QSize(200, 120));
-  EXPECT_EQ(window.size(), QSize(200, 120));
+  // The era's frame is the window's own: 3-pixel borders and a 19-pixel caption.
+  EXPECT_EQ(window.size(), QSize(200 + 2 * 3, 120 + 2 * 3 + 19));
+  EXPECT_EQ(host.canvas(form).pos(), QPoint(3, 3 + 19));
   // A single border is not resizable.
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
 
@@ -57,6 +59,41 @@ TEST_F(PaintTest, WindowClientAreaIsTheFormsClientSize) {
   EXPECT_EQ(host.canvas(form).size(), QSize(250, 90));
   form.setCaption("Другое");
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Другое"));
+}
+
+// The frame the window draws itself: raised edges, a navy caption with the title, and only
+// the caption buttons the form asks for.
+TEST_F(PaintTest, TheWindowWearsTheErasFrameWithItsOwnCaptionButtons) {
+  ui::Form form(app, "Form1");
+  form.setCaption("Окно");
+  form.setUpDialog(200, 120);
+  app.start();
+  QImage img = host.grab(form, true).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(img.size(), QSize(206, 145));
+  EXPECT_EQ(img.pixel(0, 0), kFace);
+  EXPECT_EQ(img.pixel(205, 144), kBlack);
+  EXPECT_EQ(img.pixel(1, 1), kWhite);
+  EXPECT_EQ(img.pixel(120, 4), rgb(0, 0, 0x80)) << "the caption bar";
+  EXPECT_GT(pixelsUnlike(img, QRect(6, 4, 40, 16), rgb(0, 0, 0x80)), 10) << "the title";
+  // A dialog border keeps only the close box, at the right of the caption.
+  ASSERT_EQ(host.window(form).captionButtons().size(), 1u);
+  const QRect close = host.window(form).captionButtons().front().rect;
+  EXPECT_EQ(close, QRect(186, 5, 16, 14));
+  EXPECT_GT(pixelsUnlike(img, close.adjusted(2, 2, -2, -2), kFace), 8) << "its cross";
+  EXPECT_EQ(img.pixel(160, 10), rgb(0, 0, 0x80)) << "no other button";
+
+  form.setBorderIcons(ui::kNoBorderIcons);
+  EXPECT_TRUE(host.window(form).captionButtons().empty());
+  img = host.grab(form, true).convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(pixelsUnlike(img, close, rgb(0, 0, 0x80)), 0);
+
+  // A caption too long for the bar ends in "..."; the window system gets it whole up to 80.
+  std::string name(200, 'x');
+  form.setCaption("Байтолов " + name);
+  EXPECT_EQ(host.window(form).windowTitle().size(), 80);
+  EXPECT_TRUE(host.window(form).windowTitle().endsWith(QStringLiteral("...")));
+  form.setCaption("Байтолов Вася");
+  EXPECT_EQ(host.window(form).windowTitle(), QStringLiteral("Байтолов Вася"));
 }
 
 TEST_F(PaintTest, MenuBarSitsAboveAClientAreaOfTheFormsSize) {
@@ -73,12 +110,15 @@ TEST_F(PaintTest, MenuBarSitsAboveAClientAreaOfTheFormsSize) {
   QMenuBar* bar = host.menuBar(form);
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(host.canvas(form).size(), QSize(300, 200));
-  EXPECT_EQ(host.canvas(form).y(), bar->height());
-  EXPECT_EQ(window.height(), bar->height() + 200);
-  // Sizeable: the player may resize it, and the extra area shows the background.
+  EXPECT_EQ(bar->geometry(), QRect(3, 3 + 19, 300, bar->height()));
+  EXPECT_EQ(host.canvas(form).y(), bar->geometry().bottom() + 1);
+  EXPECT_EQ(window.height(), 3 + 19 + bar->height() + 200 + 3);
+  // Sizeable: the player may resize it, and the form's client area follows.
   EXPECT_NE(window.minimumSize(), window.maximumSize());
-  window.resize(340, bar->height() + 230);
+  window.resize(340 + 6, 3 + 19 + bar->height() + 230 + 3);
   EXPECT_EQ(host.canvas(form).size(), QSize(340, 230));
+  EXPECT_EQ(form.clientWidth(), 340);
+  EXPECT_EQ(form.clientHeight(), 230);
   QImage img = canvasImage(host, form);
   EXPECT_EQ(img.pixel(330, 220), kFace);
 }

@@ -65,7 +65,8 @@ TEST(Menus, WithSoundsOffOnlyTheSettingsClick) {
   EXPECT_FALSE(s.state().Sound_On);
   EXPECT_FALSE(w.N14.checked());
   s.audio.clear();
-  s.host.click(w.Panel14);
+  ASSERT_TRUE(s.host.click(w.Panel14));
+  ASSERT_TRUE(s.host.click(s.control("Form5", "Button4")));
   s.host.menu(w.N10);
   s.host.click(s.control("Form12", "Button1"));
   s.host.menu(w.N8);

@@ -170,4 +170,41 @@ TEST_F(Toolkit, ClosingTheMainWindowEndsEveryLoop) {
   EXPECT_EQ(log, (std::vector<std::string>{"after"}));
 }
 
+// A scripted input whose handler opens a dialog returns while the handler waits in it; when
+// the dialog closes, the handler goes on with the input it was given, long after the call that
+// gave it has returned. Under the sanitizers this catches a reference into that call's frame.
+TEST_F(Toolkit, AnInputThatOpensADialogKeepsItsValuesUntilTheHandlerResumes) {
+  ui::Form main(app, "Main"), dialog(app, "Dialog");
+  ui::Button done(dialog, "Done");
+  std::u32string typed;
+  main.setKeyPreview(true);
+  main.onKeyDown = [&](ui::Key k) {
+    if (k == ui::Key::Enter) dialog.showModal();
+  };
+  main.onKeyPress = [&](char32_t c) { typed += c; };
+  main.onMouseMove = [&](int x, int y) {
+    log.push_back(std::to_string(x) + "," + std::to_string(y));
+    dialog.showModal();
+    log.push_back(std::to_string(x) + "," + std::to_string(y));
+  };
+  done.onClick = [&] { dialog.close(); };
+  StopFirst stop{host};
+  host.run([&] { app.start(); });
+
+  ASSERT_TRUE(host.key(ui::Key::Enter));
+  ASSERT_TRUE(dialog.modal());
+  host.type("abc");  // other inputs in between use the stack the first one had
+  ASSERT_TRUE(host.click(done));
+  EXPECT_EQ(typed, U"\r") << "Enter's own character comes once the dialog has closed";
+
+  ASSERT_TRUE(host.mouseMove(main, 12, 34));
+  host.type("xyz");
+  ASSERT_TRUE(host.click(done));
+  EXPECT_EQ(log, (std::vector<std::string>{"12,34", "12,34"}));
+
+  // A game may also end with the dialog still open: the handler is unwound then.
+  ASSERT_TRUE(host.key(ui::Key::Enter));
+  EXPECT_TRUE(dialog.modal());
+}
+
 }  // namespace

@@ -355,7 +355,7 @@ TEST(BbsWindow, TheWindowSystemsCloseRequestIsRefused) {
   game::BbsWindow& w = bbsWindow(s);
   ASSERT_TRUE(s.host.click(w.Button2));
   s.host.advance(4500);
-  ASSERT_TRUE(s.host.closeCommand(w));
+  EXPECT_FALSE(s.host.closeCommand(w)) << "refused: the window has no close box";
   EXPECT_EQ(s.topDialog(), &w);
   EXPECT_EQ(w.caption(), "Занято, но можно немного подождать") << "the call goes on";
   s.host.advance(100L * target);

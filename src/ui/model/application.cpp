@@ -104,23 +104,9 @@ bool Application::acceptsInput(const Control& c) const {
   return target && c.form() == target && c.reachable();
 }
 
-namespace {
-bool focusable(const Control& c) {
-  switch (c.kind()) {
-    case Control::Kind::Button:
-    case Control::Kind::Edit:
-    case Control::Kind::Memo:
-    case Control::Kind::ListBox:
-      return true;
-    default:
-      return false;
-  }
-}
-}  // namespace
-
 bool Application::click(Control& c) {
   if (!acceptsInput(c)) return false;
-  if (focusable(c)) c.form()->setFocus(c);
+  if (c.focusable()) c.form()->setFocus(c);
   if (c.onClick) c.onClick();
   return true;
 }
@@ -191,8 +177,14 @@ bool Application::menuCommand(MenuItem& item) {
   return true;
 }
 
+bool Application::acceptsClose(const Form& form) const {
+  return &form == inputForm() && form.closesOnRequest();
+}
+
+// A window without a close box is left through its own buttons, whose rules (the clock
+// restarted, a scan finished) a close by the window system would skip.
 bool Application::closeCommand(Form& form) {
-  if (&form != inputForm()) return false;
+  if (!acceptsClose(form)) return false;
   form.close();
   return true;
 }
@@ -205,6 +197,10 @@ bool Application::focus(Control& c) {
 
 void Application::editTextChanged(Control& edit, std::string_view text) {
   edit.setCaption(text);
+}
+
+void Application::windowResized(Form& form, int clientWidth, int clientHeight) {
+  if (form.borderStyle() == BorderStyle::Sizeable) form.setClientSize(clientWidth, clientHeight);
 }
 
 }  // namespace ui

@@ -60,11 +60,15 @@ class Application {
   bool keyPress(char32_t ch, bool hostEditsText = false);
   bool keyDown(Key key, bool hostEditsText = false);
   bool menuCommand(MenuItem& item);
-  // The window's own close command (close box, Alt+F4).
+  // The window system's close request (close box, Alt+F4). Only the window taking input may
+  // be closed so, and only if it closes on request; otherwise it stays and nothing changes.
+  bool acceptsClose(const Form& form) const;
   bool closeCommand(Form& form);
   bool focus(Control& c);
   // Text typed into an edit field by the host's own widget.
   void editTextChanged(Control& edit, std::string_view text);
+  // The player has resized a window of a sizeable border: its client area takes the new size.
+  void windowResized(Form& form, int clientWidth, int clientHeight);
 
   // Hooks for the model itself.
   void registerForm(Form& form);

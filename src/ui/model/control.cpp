@@ -36,21 +36,97 @@ void Control::changed() {
 }
 
 void Control::setBounds(Rect r) {
+  r = aligned(r);
   if (r == bounds_) return;
+  const bool resized = r.width != bounds_.width || r.height != bounds_.height;
   bounds_ = r;
   changed();
+  if (!resized) return;
+  realignChildren();
+  if (align_ != Align::None && parent_) parent_->realignChildren();  // the ones below it move
+}
+
+Rect Control::aligned(Rect r) const {
+  if (align_ != Align::Top || !parent_) return r;
+  int top = 0;
+  for (const Control* sibling : parent_->children_) {
+    if (sibling == this) break;
+    if (sibling->align_ == Align::Top && sibling->visible_) top += sibling->bounds_.height;
+  }
+  return {0, top, parent_->bounds_.width, r.height};
+}
+
+// Aligned children follow the parent's new size, in their order, so each stacks on the last.
+void Control::realignChildren() {
+  for (Control* c : children_) {
+    if (c->align_ != Align::None) c->setBounds(c->bounds_);
+  }
+}
+
+void Control::setAlign(Align a) {
+  if (a == align_) return;
+  align_ = a;
+  setBounds(bounds_);
+  if (parent_) parent_->realignChildren();
+}
+
+void Control::bringToFront() {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  if (siblings.back() == this) return;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  siblings.push_back(this);
+  changed();
+  parent_->realignChildren();
+}
+
+Control* Control::controlAt(Point p) {
+  for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+    Control* c = *it;
+    if (c->visible_ && c->bounds_.contains(p)) {
+      return c->controlAt({p.x - c->bounds_.left, p.y - c->bounds_.top});
+    }
+  }
+  return this;
 }
 
 void Control::setVisible(bool v) {
   if (v == visible_) return;
   visible_ = v;
   changed();
+  if (parent_) parent_->realignChildren();
+  if (!v) releaseFocusIfUnusable();
 }
 
 void Control::setEnabled(bool e) {
   if (e == enabled_) return;
   enabled_ = e;
   changed();
+  if (!e) releaseFocusIfUnusable();
+}
+
+void Control::releaseFocusIfUnusable() {
+  Form* f = form_;
+  if (!f || f == this || !f->focused_) return;
+  for (const Control* c = f->focused_; c && c != f; c = c->parent_) {
+    if (!c->visible_ || !c->enabled_) {
+      f->focused_ = nullptr;
+      if (Application* app = application()) app->host().focusChanged(*f);
+      return;
+    }
+  }
+}
+
+bool Control::focusable() const {
+  switch (kind_) {
+    case Kind::Button:
+    case Kind::Edit:
+    case Kind::Memo:
+    case Kind::ListBox:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void Control::setCaption(std::string_view c) {

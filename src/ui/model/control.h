@@ -14,6 +14,11 @@ namespace ui {
 class Form;
 class Application;
 
+// Where a control keeps itself in its parent as the parent's size changes: Top spans the
+// parent's width at its top edge (controls aligned so stack downwards in their order) and
+// keeps its own height.
+enum class Align { None, Top };
+
 class Control {
  public:
   enum class Kind {
@@ -54,6 +59,15 @@ class Control {
   void setPosition(int l, int t) { setBounds({l, t, bounds_.width, bounds_.height}); }
   void setSize(int w, int h) { setBounds({bounds_.left, bounds_.top, w, h}); }
 
+  Align align() const { return align_; }
+  void setAlign(Align a);
+
+  // Paints over its siblings and takes the mouse where it overlaps them.
+  void bringToFront();
+  // The deepest visible control at p, given in this control's own coordinates; this control
+  // itself when no child is there.
+  Control* controlAt(Point p);
+
   bool visible() const { return visible_; }
   virtual void setVisible(bool v);
   void show() { setVisible(true); }
@@ -76,6 +90,9 @@ class Control {
 
   const std::string& hint() const { return hint_; }
   void setHint(std::string_view h);
+
+  // Takes the keyboard focus when clicked or tabbed to: buttons and text fields.
+  bool focusable() const;
 
   // Visible up to its form (the form itself included).
   bool showing() const;
@@ -102,6 +119,11 @@ class Control {
   friend class Application;
   friend class Form;
   void refitTree();
+  Rect aligned(Rect r) const;
+  void realignChildren();
+  // A focused control that can no longer be used (disabled or hidden within its window) loses
+  // the focus, and its window has no focused control, as the era's toolkit left it.
+  void releaseFocusIfUnusable();
 
   Kind kind_;
   std::string name_;
@@ -109,6 +131,7 @@ class Control {
   Form* form_;
   std::vector<Control*> children_;
   Rect bounds_;
+  Align align_ = Align::None;
   bool visible_ = true;
   bool enabled_ = true;
   std::string caption_;

@@ -61,6 +61,12 @@ class Form : public Control {
   void setBorderStyle(BorderStyle s);
   const BorderIcons& borderIcons() const { return borderIcons_; }
   void setBorderIcons(BorderIcons icons);
+  // A window has a close box when its border icons include the system menu. The window
+  // system's close request (the close box, Alt+F4) closes only such a window, or one whose
+  // rules count any close as its way out.
+  bool hasCloseBox() const { return borderIcons_.systemMenu; }
+  void setClosableWithoutCloseBox(bool c) { closableWithoutCloseBox_ = c; }
+  bool closesOnRequest() const { return hasCloseBox() || closableWithoutCloseBox_; }
 
   // Ask the host to centre the window on the screen (at its next showing, or now if shown).
   void centre();
@@ -123,6 +129,7 @@ class Form : public Control {
   BorderStyle borderStyle_ = BorderStyle::Sizeable;
   BorderIcons borderIcons_;
   bool keyPreview_ = false;
+  bool closableWithoutCloseBox_ = false;
   MenuItem* mainMenu_ = nullptr;
   MenuItem* popupMenu_ = nullptr;
   std::string backgroundTile_;

@@ -39,9 +39,12 @@ class Host {
   virtual void endModal(Form& form) = 0;
   virtual MessageResult messageBox(std::string_view title, std::string_view text,
                                    MessageButtons buttons) = 0;
+  // File dialogs open in `startFolder`; an empty one means the player's documents folder.
   virtual std::optional<std::string> saveFileName(std::string_view defaultName,
-                                                  const FileFilter& filter) = 0;
-  virtual std::optional<std::string> openFileName(const FileFilter& filter) = 0;
+                                                  const FileFilter& filter,
+                                                  std::string_view startFolder) = 0;
+  virtual std::optional<std::string> openFileName(const FileFilter& filter,
+                                                  std::string_view startFolder) = 0;
   virtual void beep() = 0;
   virtual Point cursorScreenPos() = 0;
   // Starts a fresh instance of this program; false when it could not be started.

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QToolTip>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 
@@ -140,13 +141,18 @@ void Canvas::contextMenuEvent(QContextMenuEvent* e) {
 
 // --- FormWindow ---------------------------------------------------------------------------
 
+// The window manager draws no frame: the window wears the era's frame, drawn by the game, with
+// exactly the caption buttons the form asks for. As a dialog it stays over the main window.
 FormWindow::FormWindow(QtHost& host, Form& form, QWidget* parent)
-    : QWidget(parent, parent ? Qt::Dialog : Qt::Window),
+    : QWidget(parent, (parent ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint),
       host_(host),
       form_(form),
       canvas_(new Canvas(*this)) {
   setAttribute(Qt::WA_DeleteOnClose, false);
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);               // the sizing cursor on the border
+  canvas_->setCursor(Qt::ArrowCursor);  // not the border's, which it would otherwise inherit
   installEventFilter(this);
   animationTimer_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&animationTimer_, &QTimer::timeout, this, [this] { stepAnimations(); });
@@ -192,24 +198,31 @@ int FormWindow::menuBarHeight() const {
 }
 
 void FormWindow::layoutChildren() {
+  const QRect in = inside();
   const int mb = menuBarHeight();
-  if (menuBar_) menuBar_->setGeometry(0, 0, width(), mb);
-  canvas_->setGeometry(0, mb, width(), std::max(0, height() - mb));
+  if (menuBar_) menuBar_->setGeometry(in.x(), in.y(), in.width(), mb);
+  canvas_->setGeometry(in.x(), in.y() + mb, in.width(), std::max(0, in.height() - mb));
 }
 
 void FormWindow::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   layoutChildren();
+  // A window the player has sized gives the form its new client area, so controls aligned to
+  // its edges follow.
+  const QSize client = canvas_->size();
+  if (form_.borderStyle() != BorderStyle::Sizeable || client == modelSize_ || !alive()) return;
+  modelSize_ = client;
+  host_.app().windowResized(form_, client.width(), client.height());
 }
 
 void FormWindow::syncGeometry() {
   const QSize client(form_.clientWidth(), form_.clientHeight());
-  const QSize outer(client.width(), client.height() + menuBarHeight());
+  const QSize outer = frameOuterSize(QSize(client.width(), client.height() + menuBarHeight()));
   if (form_.borderStyle() == BorderStyle::Sizeable) {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // The player may have resized the window; only a new size from the game overrides that.
-    if (client != modelSize_ || size().height() < menuBarHeight()) resize(outer);
+    if (client != modelSize_ || inside().height() < menuBarHeight()) resize(outer);
   } else if (minimumSize() != outer || maximumSize() != outer) {
     setFixedSize(outer);
   }
@@ -217,46 +230,42 @@ void FormWindow::syncGeometry() {
   layoutChildren();
 }
 
-void FormWindow::syncFlags() {
-  const BorderIcons icons = form_.borderIcons();
-  Qt::WindowFlags flags = windowFlags() & Qt::WindowType_Mask;
-  flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (icons.systemMenu) {
-    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (form_.borderStyle() != BorderStyle::Dialog) {
-      if (icons.minimize) flags |= Qt::WindowMinimizeButtonHint;
-      if (icons.maximize && form_.borderStyle() == BorderStyle::Sizeable) {
-        flags |= Qt::WindowMaximizeButtonHint;
-      }
-    }
-  }
-  if (flags == windowFlags()) return;
-  const bool wasVisible = isVisible();
-  setWindowFlags(flags);  // this hides the window
-  if (wasVisible) show();
+void FormWindow::updateFrame() {
+  update(QRegion(rect()).subtracted(QRegion(inside())));
 }
 
 void FormWindow::centre() {
   QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect avail = screen->availableGeometry();
-  // The frame size the window manager gives, or the era's frame while none is known yet.
-  QSize outer = frameGeometry().size();
-  if (!isVisible() || outer == size()) {
-    outer = QSize(width() + 2 * kFrameBorder, height() + 2 * kFrameBorder + kFrameCaption);
-  }
+  const QSize outer = size();  // the frame is the window's own
   move(avail.x() + (avail.width() - outer.width()) / 2,
        avail.y() + (avail.height() - outer.height()) / 2);
+}
+
+QString FormWindow::windowSystemTitle(const std::string& caption) {
+  // Past this a title bar shows nothing more, and a window manager that lays the whole title
+  // out on every change (a name of a thousand letters) spends itself on it.
+  constexpr qsizetype kLongest = 80;
+  const QString whole = qstr(caption);
+  if (whole.size() <= kLongest) return whole;
+  qsizetype cut = kLongest - 3;
+  if (whole.at(cut - 1).isHighSurrogate()) --cut;
+  return whole.left(cut) + QStringLiteral("...");
+}
+
+std::vector<CaptionButtonPlace> FormWindow::captionButtons() const {
+  return ui::qt::captionButtons(form_, width());
 }
 
 void FormWindow::syncForm() {
   if (!captionSet_ || caption_ != form_.caption()) {
     caption_ = form_.caption();
     captionSet_ = true;
-    setWindowTitle(qstr(caption_));
+    setWindowTitle(windowSystemTitle(caption_));
   }
   if (form_.mainMenu() != builtMenu_) rebuildMenuBar();
-  syncFlags();
+  updateFrame();  // caption, icons and border may have changed
   syncGeometry();
   if (isVisible() && centreSeen_ != form_.centreRequests()) {
     centreSeen_ = form_.centreRequests();
@@ -304,6 +313,134 @@ void FormWindow::closeEvent(QCloseEvent* e) {
   if (alive()) host_.app().closeCommand(form_);
 }
 
+// --- Frame --------------------------------------------------------------------------------
+
+void FormWindow::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange) updateFrame();  // navy when active, grey if not
+}
+
+void FormWindow::paintEvent(QPaintEvent*) {
+  // The menu bar paints only its items: the face grey under it comes from here.
+  QPainter p(this);
+  const FrameLook look{isActiveWindow() || pictureLook_,
+                       framePressedLook_ ? framePressed_ : CaptionButton::None};
+  paintFrame(p, form_, size(), look, host_.fonts(), host_.pictures(), devicePixelRatioF());
+}
+
+QImage FormWindow::picture(bool withFrame) {
+  pictureLook_ = true;
+  QImage image = grab(withFrame ? rect() : inside()).toImage();
+  pictureLook_ = false;
+  return image;
+}
+
+CaptionButton FormWindow::captionButtonAt(QPoint p, bool enabledOnly) const {
+  for (const CaptionButtonPlace& b : captionButtons()) {
+    if (b.rect.contains(p) && (b.enabled || !enabledOnly)) return b.button;
+  }
+  return CaptionButton::None;
+}
+
+Qt::Edges FormWindow::sizingEdgesAt(QPoint p) const {
+  if (form_.borderStyle() != BorderStyle::Sizeable || isMaximized()) return {};
+  // The corners take a caption's height along each edge, as the era's sizing border did.
+  const int edge = kFrameBorder, corner = kFrameCaption;
+  Qt::Edges edges;
+  const bool left = p.x() < edge, right = p.x() >= width() - edge;
+  const bool top = p.y() < edge, bottom = p.y() >= height() - edge;
+  if (left || (p.x() < corner && (top || bottom))) edges |= Qt::LeftEdge;
+  if (right || (p.x() >= width() - corner && (top || bottom))) edges |= Qt::RightEdge;
+  if (top || (p.y() < corner && (left || right))) edges |= Qt::TopEdge;
+  if (bottom || (p.y() >= height() - corner && (left || right))) edges |= Qt::BottomEdge;
+  return edges;
+}
+
+void FormWindow::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  const QPoint p = e->position().toPoint();
+  if (const CaptionButton b = captionButtonAt(p, true); b != CaptionButton::None) {
+    framePressed_ = b;
+    framePressedLook_ = true;
+    updateFrame();
+    return;
+  }
+  QWindow* handle = windowHandle();
+  if (!handle) return;
+  if (const Qt::Edges edges = sizingEdgesAt(p)) {
+    handle->startSystemResize(edges);
+  } else if (captionBar(width()).contains(p)) {
+    handle->startSystemMove();
+  }
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  if (framePressed_ != CaptionButton::None) {
+    // A held caption button looks pressed only while the mouse is on it.
+    const bool on = captionButtonAt(p, true) == framePressed_;
+    if (on != framePressedLook_) {
+      framePressedLook_ = on;
+      updateFrame();
+    }
+    return;
+  }
+  const Qt::Edges edges = sizingEdgesAt(p);
+  if (edges == (Qt::LeftEdge | Qt::TopEdge) || edges == (Qt::RightEdge | Qt::BottomEdge)) {
+    setCursor(Qt::SizeFDiagCursor);
+  } else if (edges == (Qt::RightEdge | Qt::TopEdge) || edges == (Qt::LeftEdge | Qt::BottomEdge)) {
+    setCursor(Qt::SizeBDiagCursor);
+  } else if (edges & (Qt::LeftEdge | Qt::RightEdge)) {
+    setCursor(Qt::SizeHorCursor);
+  } else if (edges) {
+    setCursor(Qt::SizeVerCursor);
+  } else {
+    unsetCursor();
+  }
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton || framePressed_ == CaptionButton::None) return;
+  const CaptionButton b = framePressed_;
+  const bool on = captionButtonAt(e->position().toPoint(), true) == b;
+  framePressed_ = CaptionButton::None;
+  framePressedLook_ = false;
+  updateFrame();
+  if (on) pressCaptionButton(b);
+}
+
+void FormWindow::mouseDoubleClickEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  if (e->button() != Qt::LeftButton || !captionBar(width()).contains(p)) return;
+  if (captionButtonAt(p, false) != CaptionButton::None) {
+    mousePressEvent(e);  // a second press on a caption button
+    return;
+  }
+  for (const CaptionButtonPlace& b : captionButtons()) {
+    if (b.button == CaptionButton::Maximize && b.enabled) pressCaptionButton(b.button);
+  }
+}
+
+void FormWindow::pressCaptionButton(CaptionButton b) {
+  switch (b) {
+    case CaptionButton::Close:
+      close();  // the same request as the window system's: the game decides
+      break;
+    case CaptionButton::Minimize:
+      showMinimized();
+      break;
+    case CaptionButton::Maximize:
+      if (isMaximized()) {
+        showNormal();
+      } else {
+        showMaximized();
+      }
+      break;
+    case CaptionButton::None:
+      break;
+  }
+}
+
 // --- Menus --------------------------------------------------------------------------------
 
 void FormWindow::rebuildMenuBar() {
@@ -313,6 +450,7 @@ void FormWindow::rebuildMenuBar() {
   builtMenu_ = form_.mainMenu();
   if (builtMenu_) {
     menuBar_ = new QMenuBar(this);
+    menuBar_->setCursor(Qt::ArrowCursor);
     addMenuItems(menuBar_, *builtMenu_);
     menuBar_->show();
   }
@@ -593,23 +731,8 @@ void FormWindow::stepAnimations() {
 // --- Mouse --------------------------------------------------------------------------------
 
 Control* FormWindow::controlAt(QPoint p) const {
-  Control* node = &form_;
-  if (!QRect(0, 0, form_.clientWidth(), form_.clientHeight()).contains(p)) return node;
-  Point local{p.x(), p.y()};
-  for (;;) {
-    Control* next = nullptr;
-    const auto& kids = node->children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-      if ((*it)->visible() && (*it)->bounds().contains(local)) {
-        next = *it;
-        break;
-      }
-    }
-    if (!next) return node;
-    local.x -= next->left();
-    local.y -= next->top();
-    node = next;
-  }
+  if (!QRect(0, 0, form_.clientWidth(), form_.clientHeight()).contains(p)) return &form_;
+  return form_.controlAt({p.x(), p.y()});
 }
 
 void FormWindow::setPressed(Control* c, bool look) {

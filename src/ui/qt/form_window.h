@@ -3,6 +3,7 @@
 // and Memo fields are real text widgets placed on the canvas.
 #pragma once
 
+#include <QImage>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -12,6 +13,7 @@
 
 #include "ui/model/form.h"
 #include "ui/model/types.h"
+#include "ui/qt/window_frame.h"
 
 class QAction;
 class QHelpEvent;
@@ -67,6 +69,15 @@ class FormWindow : public QWidget {
   void syncAll();
   // The frame an animation shows now.
   int animationFrame(const Animation& a) const;
+  // What the window shows, with or without its frame; the frame as the window in front has it.
+  QImage picture(bool withFrame);
+  // The menu bar and client area, inside the window's frame.
+  QRect inside() const { return frameInside(size()); }
+  // The caption buttons the window shows now, right to left.
+  std::vector<CaptionButtonPlace> captionButtons() const;
+  // The title given to the window system (task bars, window lists): the caption, shortened
+  // past what a title bar can show.
+  static QString windowSystemTitle(const std::string& caption);
 
   // Input from the canvas.
   void paintCanvas(QPaintEvent* e);
@@ -81,6 +92,13 @@ class FormWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  // The frame: its caption buttons, moving by the caption, sizing by the border.
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
   struct Native {
@@ -99,7 +117,10 @@ class FormWindow : public QWidget {
   Control* controlAt(QPoint p) const;
   void syncForm();
   void syncGeometry();
-  void syncFlags();
+  void updateFrame();
+  CaptionButton captionButtonAt(QPoint p, bool enabledOnly) const;
+  Qt::Edges sizingEdgesAt(QPoint p) const;
+  void pressCaptionButton(CaptionButton b);
   void centre();
   int menuBarHeight() const;
   void layoutChildren();
@@ -129,6 +150,9 @@ class FormWindow : public QWidget {
   std::vector<Animation*> animations_;
   std::unordered_map<const Animation*, int> frames_;
   QTimer animationTimer_;
+  CaptionButton framePressed_ = CaptionButton::None;
+  bool framePressedLook_ = false;
+  bool pictureLook_ = false;
   Control* lastFocused_ = nullptr;
   Control* pressed_ = nullptr;
   bool pressedLook_ = false;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QIcon>
@@ -14,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
@@ -45,6 +47,13 @@ QString suffixOf(const FileFilter& filter) {
   if (dot < 0) return {};
   QString suffix = pattern.mid(dot + 1);
   return suffix.contains(QLatin1Char('*')) ? QString() : suffix;
+}
+
+// Where a file dialog opens: the folder asked for, else the player's documents (or home).
+QString dialogFolder(std::string_view startFolder) {
+  if (!startFolder.empty()) return qstr(startFolder);
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 // The window icon, drawn only when the window system asks for it and at the size it asks. It
@@ -151,17 +160,17 @@ QAction* QtHost::menuAction(const MenuItem& item) const {
   return nullptr;
 }
 
-QImage QtHost::grab(Form& form) {
+QImage QtHost::grab(Form& form, bool withFrame) {
   FormWindow& w = window(form);
   w.syncAll();
-  if (w.isVisible()) return w.grab().toImage();
+  if (w.isVisible()) return w.picture(withFrame);
   // A window never shown has not laid out its text fields yet: show it where no one sees it.
   const Qt::WindowModality modality = w.windowModality();
   w.setWindowModality(Qt::NonModal);
   w.setAttribute(Qt::WA_DontShowOnScreen, true);
   w.show();
   QCoreApplication::sendPostedEvents();
-  QImage image = w.grab().toImage();
+  QImage image = w.picture(withFrame);
   w.hide();
   w.setAttribute(Qt::WA_DontShowOnScreen, false);
   w.setWindowModality(modality);
@@ -235,19 +244,24 @@ MessageResult QtHost::messageBox(std::string_view title, std::string_view text,
 }
 
 std::optional<std::string> QtHost::saveFileName(std::string_view defaultName,
-                                                const FileFilter& filter) {
+                                                const FileFilter& filter,
+                                                std::string_view startFolder) {
   if (quitting_) return std::nullopt;
-  QFileDialog dialog(dialogParent(), QString(), qstr(defaultName), filterString(filter));
+  QFileDialog dialog(dialogParent(), QString(), dialogFolder(startFolder), filterString(filter));
+  dialog.selectFile(qstr(defaultName));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(suffixOf(filter));
+  // The game replaces a file of the chosen name without asking, as it always has.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().front().toStdString();
 }
 
-std::optional<std::string> QtHost::openFileName(const FileFilter& filter) {
+std::optional<std::string> QtHost::openFileName(const FileFilter& filter,
+                                                std::string_view startFolder) {
   if (quitting_) return std::nullopt;
-  QFileDialog dialog(dialogParent(), QString(), QString(), filterString(filter));
+  QFileDialog dialog(dialogParent(), QString(), dialogFolder(startFolder), filterString(filter));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
@@ -258,6 +272,8 @@ void QtHost::beep() {
   QApplication::beep();
 }
 
+// Qt gives device-independent pixels, the logical pixels the windows are laid out in: at a
+// device pixel ratio of 2 a pixel of cursor travel is still a pixel of the arcade field.
 Point QtHost::cursorScreenPos() {
   const QPoint p = QCursor::pos();
   return {p.x(), p.y()};

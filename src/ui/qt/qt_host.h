@@ -58,8 +58,9 @@ class QtHost : public ui::Host {
   QMenuBar* menuBar(Form& form);
   QWidget* textWidget(const Control& c) const;
   QAction* menuAction(const MenuItem& item) const;
-  // The window as it stands: menu bar and client area, at the device pixel ratio in force.
-  QImage grab(Form& form);
+  // The window as it stands: menu bar and client area, or with its frame and caption, at the
+  // device pixel ratio in force.
+  QImage grab(Form& form, bool withFrame = false);
 
   Fonts& fonts() { return fonts_; }
   Pictures& pictures() { return pictures_; }
@@ -74,9 +75,10 @@ class QtHost : public ui::Host {
   void endModal(Form& form) override;
   MessageResult messageBox(std::string_view title, std::string_view text,
                            MessageButtons buttons) override;
-  std::optional<std::string> saveFileName(std::string_view defaultName,
-                                          const FileFilter& filter) override;
-  std::optional<std::string> openFileName(const FileFilter& filter) override;
+  std::optional<std::string> saveFileName(std::string_view defaultName, const FileFilter& filter,
+                                          std::string_view startFolder) override;
+  std::optional<std::string> openFileName(const FileFilter& filter,
+                                          std::string_view startFolder) override;
   void beep() override;
   Point cursorScreenPos() override;
   bool launchNewInstance() override;

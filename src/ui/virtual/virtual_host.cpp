@@ -1,6 +1,7 @@
 #include "ui/virtual/virtual_host.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "ui/model/application.h"
 #include "ui/model/form.h"
@@ -102,50 +103,48 @@ void VirtualHost::advance(std::int64_t ms) {
 }
 
 // The answer is known before the handler runs: a handler that opens a dialog stays suspended
-// in it after this returns.
-bool VirtualHost::deliver(const std::function<bool()>& accepted,
-                          const std::function<void()>& action) {
-  bool ok = false;
-  run([&] {
-    ok = accepted();
-    if (ok) action();
+// in it after this returns, so the job holds copies of everything it uses, never references
+// into this caller's frame.
+bool VirtualHost::deliver(std::function<bool()> accepted, std::function<void()> action) {
+  auto ok = std::make_shared<bool>(false);
+  run([ok, accepted = std::move(accepted), action = std::move(action)] {
+    *ok = accepted();
+    if (*ok) action();
   });
-  return ok;
+  return *ok;
 }
 
 bool VirtualHost::click(Control& c) {
-  return deliver([&] { return app_->acceptsInput(c); }, [&] { app_->click(c); });
+  return deliver([this, &c] { return app_->acceptsInput(c); }, [this, &c] { app_->click(c); });
 }
 
 bool VirtualHost::dblClick(Control& c) {
-  return deliver([&] { return app_->acceptsInput(c); }, [&] { app_->dblClick(c); });
+  return deliver([this, &c] { return app_->acceptsInput(c); }, [this, &c] { app_->dblClick(c); });
 }
 
 bool VirtualHost::mouseMove(Control& c, int x, int y) {
-  return deliver([&] { return app_->acceptsInput(c); }, [&] { app_->mouseMove(c, x, y); });
+  return deliver([this, &c] { return app_->acceptsInput(c); },
+                 [this, &c, x, y] { app_->mouseMove(c, x, y); });
 }
 
 bool VirtualHost::mouseDown(Control& c, MouseButton b, int x, int y) {
-  return deliver([&] { return app_->acceptsInput(c); }, [&] { app_->mouseDown(c, b, x, y); });
+  return deliver([this, &c] { return app_->acceptsInput(c); },
+                 [this, &c, b, x, y] { app_->mouseDown(c, b, x, y); });
 }
 
 bool VirtualHost::key(Key k) {
-  return deliver([&] { return app_->inputForm() != nullptr; },
-                 [&] {
-                   // keyDown may open a dialog and stay in it after this call has returned,
-                   // so what follows it must not read the captures: copy them first.
-                   Application& app = *app_;
-                   const Key key = k;
-                   app.keyDown(key);
-                   switch (key) {
+  return deliver([this] { return app_->inputForm() != nullptr; },
+                 [this, k] {
+                   app_->keyDown(k);
+                   switch (k) {
                      case Key::Enter:
-                       app.keyPress(U'\r');
+                       app_->keyPress(U'\r');
                        break;
                      case Key::Escape:
-                       app.keyPress(U'\x1b');
+                       app_->keyPress(U'\x1b');
                        break;
                      case Key::Backspace:
-                       app.keyPress(U'\b');
+                       app_->keyPress(U'\b');
                        break;
                      default:
                        break;
@@ -158,21 +157,25 @@ bool VirtualHost::key(Key k) {
 bool VirtualHost::type(std::string_view utf8) {
   bool ok = true;
   forEachCodePoint(utf8, [&](char32_t ch) {
-    ok = deliver([&] { return app_->inputForm() != nullptr; }, [&] { app_->keyPress(ch); }) && ok;
+    ok = deliver([this] { return app_->inputForm() != nullptr; },
+                 [this, ch] { app_->keyPress(ch); }) &&
+         ok;
   });
   return ok;
 }
 
 bool VirtualHost::menu(MenuItem& item) {
-  return deliver([&] { return app_->acceptsMenu(item); }, [&] { app_->menuCommand(item); });
+  return deliver([this, &item] { return app_->acceptsMenu(item); },
+                 [this, &item] { app_->menuCommand(item); });
 }
 
 bool VirtualHost::closeCommand(Form& form) {
-  return deliver([&] { return &form == app_->inputForm(); }, [&] { app_->closeCommand(form); });
+  return deliver([this, &form] { return app_->acceptsClose(form); },
+                 [this, &form] { app_->closeCommand(form); });
 }
 
 bool VirtualHost::focus(Control& c) {
-  return deliver([&] { return app_->acceptsInput(c); }, [&] { app_->focus(c); });
+  return deliver([this, &c] { return app_->acceptsInput(c); }, [this, &c] { app_->focus(c); });
 }
 
 void VirtualHost::runModal(Form& form) {
@@ -199,16 +202,20 @@ MessageResult VirtualHost::messageBox(std::string_view title, std::string_view t
 }
 
 std::optional<std::string> VirtualHost::saveFileName(std::string_view defaultName,
-                                                     const FileFilter& filter) {
-  fileDialogs_.push_back("save:" + std::string(defaultName) + ":" + filter.pattern);
+                                                     const FileFilter& filter,
+                                                     std::string_view startFolder) {
+  fileDialogs_.push_back("save:" + std::string(defaultName) + ":" + filter.description + "|" +
+                         filter.pattern + ":" + std::string(startFolder));
   if (saveAnswers_.empty()) return std::nullopt;
   auto answer = std::move(saveAnswers_.front());
   saveAnswers_.pop_front();
   return answer;
 }
 
-std::optional<std::string> VirtualHost::openFileName(const FileFilter& filter) {
-  fileDialogs_.push_back("open:" + filter.pattern);
+std::optional<std::string> VirtualHost::openFileName(const FileFilter& filter,
+                                                     std::string_view startFolder) {
+  fileDialogs_.push_back("open:" + filter.description + "|" + filter.pattern + ":" +
+                         std::string(startFolder));
   if (openAnswers_.empty()) return std::nullopt;
   auto answer = std::move(openAnswers_.front());
   openAnswers_.pop_front();

@@ -75,6 +75,7 @@ class VirtualHost : public Host {
   bool quitRequested() const { return quit_; }
   // Names of the forms shown modally, in order.
   const std::vector<std::string>& modalLog() const { return modalLog_; }
+  // "save:NAME:FILTER:FOLDER" and "open:FILTER:FOLDER", in order.
   std::vector<std::string> fileDialogs() const { return fileDialogs_; }
 
   // Host.
@@ -82,9 +83,10 @@ class VirtualHost : public Host {
   void endModal(Form& form) override;
   MessageResult messageBox(std::string_view title, std::string_view text,
                            MessageButtons buttons) override;
-  std::optional<std::string> saveFileName(std::string_view defaultName,
-                                          const FileFilter& filter) override;
-  std::optional<std::string> openFileName(const FileFilter& filter) override;
+  std::optional<std::string> saveFileName(std::string_view defaultName, const FileFilter& filter,
+                                          std::string_view startFolder) override;
+  std::optional<std::string> openFileName(const FileFilter& filter,
+                                          std::string_view startFolder) override;
   void beep() override { ++beeps_; }
   Point cursorScreenPos() override { return cursor_; }
   bool launchNewInstance() override;
@@ -107,7 +109,7 @@ class VirtualHost : public Host {
   void pump(Form* modal);
   bool loopDone(Form* modal) const;
   Scheduled* nextDue();
-  bool deliver(const std::function<bool()>& accepted, const std::function<void()>& action);
+  bool deliver(std::function<bool()> accepted, std::function<void()> action);
 
   Application* app_ = nullptr;
   std::int64_t now_ = 0;

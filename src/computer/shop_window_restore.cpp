@@ -1,0 +1,11 @@
+// The shop after a load.
+#include "computer/shop_window.h"
+
+namespace game {
+
+void ShopWindow::restoreButtons() {
+  for (computer::shop::Item item : computer::shop::kItems)
+    itemButton(item).setEnabled(!computer::shop::atTop(state_, item));
+}
+
+}  // namespace game

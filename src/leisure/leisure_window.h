@@ -1,0 +1,68 @@
+// Form5, the entertainment window: a visit to friends, a sauna, and the arcade game played in a
+// field that covers the pastime buttons while it runs.
+#pragma once
+
+#include "audio/audio.h"
+#include "core/game_state.h"
+#include "core/random.h"
+#include "leisure/arcade_rules.h"
+#include "leisure/leisure_rules.h"
+#include "ui/model/controls.h"
+#include "ui/model/form.h"
+#include "ui/model/timer.h"
+
+namespace game {
+
+class MainWindow;
+
+class LeisureWindow : public ui::Form {
+ public:
+  LeisureWindow(ui::Application& app, core::GameState& state, core::Random& random,
+                audio::Audio& audio, MainWindow& main);
+
+  bool playing() const { return Timer2.enabled(); }
+
+  ui::Button Button1{*this, "Button1"};
+  ui::Button Button2{*this, "Button2"};
+  ui::Button Button3{*this, "Button3"};
+  ui::Button Button4{*this, "Button4"};
+  ui::Label Label3{*this, "Label3"};
+  ui::Label Label1{*this, "Label1"};
+  ui::Label Label2{*this, "Label2"};
+  ui::Image Image1{*this, "Image1"};
+  // The arcade field, over the pastime buttons while a game runs.
+  ui::Panel Panel1{*this, "Panel1"};
+  ui::Panel Panel3{Panel1, "Panel3"};
+  ui::Panel Panel2{Panel1, "Panel2"};
+  ui::Label Label4{Panel1, "Label4"};
+
+  ui::Timer Timer1{*this, "Timer1", 1000, false};  // the mood line
+  ui::Timer Timer2{*this, "Timer2", 1000, false};  // the arcade
+
+ private:
+  void FormCreate();
+  void FormActivate();
+  void FormClose();
+  void Timer1Timer();
+  void Button1Click() { pastime(leisure::kVisit); }
+  void Button2Click() { pastime(leisure::kSauna); }
+  void Button4Click();
+  void pastime(const leisure::Pastime& p);
+  void say(int left, std::string_view line1, std::string_view line2);
+
+  // The arcade (leisure_window_arcade.cpp).
+  void Button3Click();
+  void Timer2Timer();
+  void arcadeWon();
+  void arcadeLost();
+  void endArcade();
+  leisure::arcade::Field field() const;
+  void showField(const leisure::arcade::Field& f);
+
+  core::GameState& state_;
+  core::Random& random_;
+  audio::Audio& audio_;
+  MainWindow& main_;
+};
+
+}  // namespace game

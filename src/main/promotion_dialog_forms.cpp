@@ -1,0 +1,31 @@
+// The promotion dialog's two looks: the congratulation and the invitation that ends the game.
+#include "main/promotion_dialog.h"
+
+namespace game {
+
+void PromotionDialog::showNormalForm() {
+  setOuterWidth(262);
+  Panel1.setWidth(243);
+  Label4.setVisible(true);
+  Button1.setLeft(86);
+  Button2.setVisible(false);
+  setCaption("Повышение статуса");
+  Label2.setText("Вас повысили в статусе");
+  Label3.setText("Теперь вы -");
+  Label5.setText("Так держать !");
+}
+
+void PromotionDialog::showFinalForm() {
+  setOuterWidth(286);
+  Panel1.setWidth(267);
+  Label4.setVisible(false);
+  Button1.setLeft(54);
+  Button2.setLeft(150);
+  Button2.setVisible(true);
+  setCaption("Вы прошли игру !");
+  Label2.setText("Вы достигли секретного");
+  Label3.setText("статуса спец хакера и вас");
+  Label5.setText("пригласили на работу в ФБР !");
+}
+
+}  // namespace game

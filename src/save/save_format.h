@@ -1,0 +1,80 @@
+// The save file's layout: one table of 101 lines that both directions walk, so a line can
+// never be written in one place and read in another.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "core/game_state.h"
+#include "core/menu_marks.h"
+
+namespace save {
+
+inline constexpr std::string_view kHeader = "Tylvaren Ver1.3";
+inline constexpr std::string_view kOldHeader = "Tylvaren Ver1.0";
+inline constexpr std::size_t kLineCount = 101;
+// No line the game writes is longer (in the file's bytes); a name that would be is refused.
+inline constexpr std::size_t kMaxLineBytes = 1024;
+inline constexpr std::size_t kMaxFileBytes = kLineCount * (kMaxLineBytes + 2);
+
+using core::MenuMarks;
+
+// Lines that hold no field: the header and the two check values.
+enum class Special { Header, Check1, Check2 };
+
+using Field =
+    std::variant<Special, std::int32_t core::GameState::*, bool core::GameState::*,
+                 std::string core::GameState::*, bool MenuMarks::*, std::string MenuMarks::*>;
+
+struct Line {
+  Field field;
+  std::string_view name;  // for messages and tests: the field's own name
+};
+
+extern const std::array<Line, kLineCount> kSaveLines;
+
+// The two check values: each a different one-to-one function of Money + Bonus (taken modulo
+// 2^32), so any change of the sum changes both.
+std::int32_t checkValue1(std::int32_t money, std::int32_t bonus);
+std::int32_t checkValue2(std::int32_t money, std::int32_t bonus);
+
+// The 101 lines as the game's own text (UTF-8), in order.
+std::vector<std::string> formatLines(const core::GameState& state, const MenuMarks& marks);
+
+// The file's bytes: Windows-1251, CR LF after every line.
+struct Encoded {
+  std::string bytes;    // empty when refused
+  int refusedLine = 0;  // 1-based line that cannot be written; 0 when all is well
+  std::string problem;  // what is wrong with it, for the player
+};
+Encoded encodeFile(const core::GameState& state, const MenuMarks& marks);
+
+// Why a file is not loaded.
+enum class Refusal {
+  None,
+  Foreign,        // first line is not the header
+  OldVersion,     // first line is the old format's header
+  Damaged,        // anything else: short, long, a broken line, a bad number
+  WrongEncoding,  // text not in Windows-1251
+};
+
+struct Decoded {
+  Refusal refusal = Refusal::None;
+  int line = 0;         // the first bad line, 1-based (0: the file as a whole)
+  std::string problem;  // what is wrong, for the player
+  // Set when nothing is refused: the state read into a copy of the current one (fields the
+  // file does not hold keep their values), the menu marks, and whether the checks held.
+  core::GameState state;
+  MenuMarks marks;
+  bool checksMatch = false;
+};
+
+// Reads a whole file, checking everything before anything is taken over.
+Decoded decodeFile(std::string_view bytes, const core::GameState& current);
+
+}  // namespace save

@@ -1,0 +1,265 @@
+// What a real window manager makes of the game's windows (Openbox on the test display, through
+// tests/run_under_x.sh --wm): it draws no frame of its own, so each window shows exactly the
+// caption buttons of the era's frame that its form asks for; its close request reaches the
+// game, which refuses it for a window without a close box. Skipped elsewhere.
+//
+// With TYLVAREN_WM_SHOTS set to a folder, each window is also saved there as the screen shows
+// it, for a person to look at.
+#include <QDir>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "audio/common/silent_audio.h"
+#include "core/random.h"
+#include "game/game.h"
+#include "qt_support.h"
+#include "ui/model/controls.h"
+#include "ui/model/form.h"
+
+#ifdef TYLVAREN_TEST_XCB
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#endif
+
+namespace {
+
+using ui::qt::CaptionButton;
+
+#ifdef TYLVAREN_TEST_XCB
+
+xcb_connection_t* connection() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t root() {
+  return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
+}
+
+xcb_atom_t atom(const char* name) {
+  xcb_connection_t* c = connection();
+  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr),
+      &std::free);
+  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// A property of 32-bit values; empty when the window has none.
+std::vector<std::uint32_t> property(xcb_window_t window, const char* name) {
+  xcb_connection_t* c = connection();
+  std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+      xcb_get_property_reply(
+          c, xcb_get_property(c, 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 64), nullptr),
+      &std::free);
+  if (!reply || reply->format != 32) return {};
+  const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+  return {data, data + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+bool windowManagerRuns() {
+  return connection() && !property(root(), "_NET_SUPPORTING_WM_CHECK").empty();
+}
+
+// The window manager's close command, as its own close button or Alt+F4 gives it.
+void askToClose(QWidget& w) {
+  xcb_client_message_event_t e{};
+  e.response_type = XCB_CLIENT_MESSAGE;
+  e.format = 32;
+  e.window = static_cast<xcb_window_t>(w.winId());
+  e.type = atom("_NET_CLOSE_WINDOW");
+  e.data.data32[0] = XCB_CURRENT_TIME;
+  e.data.data32[1] = 2;  // from a pager or task bar: honoured as the user's own
+  xcb_send_event(connection(), 0, root(),
+                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&e));
+  xcb_flush(connection());
+}
+
+// The manager has taken the window on once it has told it the size of its frame.
+std::vector<std::uint32_t> frameExtents(QWidget& w) {
+  return property(static_cast<xcb_window_t>(w.winId()), "_NET_FRAME_EXTENTS");
+}
+
+#endif  // TYLVAREN_TEST_XCB
+
+// Counts the close requests that reach a window.
+class CloseRequests : public QObject {
+ public:
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Close) ++count;
+    return false;
+  }
+};
+
+class WindowManager : public qttest::QtTest {
+ protected:
+  void SetUp() override {
+#ifdef TYLVAREN_TEST_XCB
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !windowManagerRuns()) {
+      GTEST_SKIP() << "no window manager on an X display (tests/run_under_x.sh --wm runs one)";
+    }
+#else
+    GTEST_SKIP() << "built without the X11 client library";
+#endif
+  }
+
+  // Shows the form modally as the game does and runs check inside its showing; then closes
+  // it, unless check has.
+  void whileShown(ui::Form& form, const std::function<void()>& check, bool closeAfter = true) {
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
+      check();
+      if (closeAfter) form.close();
+    });
+    form.showModal();
+  }
+
+  // The window is on the screen, taken on by the manager.
+  void waitUntilManaged(ui::qt::FormWindow& w) {
+#ifdef TYLVAREN_TEST_XCB
+    ASSERT_TRUE(qttest::pumpUntil([&] {
+      return w.windowHandle() && w.windowHandle()->isExposed() && !frameExtents(w).empty();
+    })) << "the window manager did not take the window on";
+#endif
+  }
+
+  std::vector<std::pair<CaptionButton, bool>> buttons(ui::qt::FormWindow& w) {
+    std::vector<std::pair<CaptionButton, bool>> out;
+    for (const auto& b : w.captionButtons())
+      out.emplace_back(b.button, b.enabled);
+    return out;
+  }
+
+  void shoot(ui::qt::FormWindow& w, const QString& name) {
+    const QString dir = qEnvironmentVariable("TYLVAREN_WM_SHOTS");
+    if (dir.isEmpty() || !QDir().mkpath(dir)) return;
+    qttest::pumpUntil([] { return false; }, 150);  // let the first frame reach the screen
+    const QRect g = w.frameGeometry();
+    QGuiApplication::primaryScreen()
+        ->grabWindow(0, g.x(), g.y(), g.width(), g.height())
+        .save(QDir(dir).filePath(name + QStringLiteral(".png")));
+  }
+};
+
+using Buttons = std::vector<std::pair<CaptionButton, bool>>;
+const Buttons kNone{};
+const Buttons kClose{{CaptionButton::Close, true}};
+// The main window: system menu and minimise, the maximise box greyed.
+const Buttons kMain{{CaptionButton::Close, true},
+                    {CaptionButton::Maximize, false},
+                    {CaptionButton::Minimize, true}};
+
+// From each window's description: the about box, the two memo windows and the start guide keep
+// the close box of a dialog; every other dialog has no caption buttons at all.
+const std::map<std::string, Buttons> kCaptionButtons = {
+    {"Form2", kClose},  {"Form3", kNone},   {"Form4", kNone},  {"Form5", kNone},  {"Form6", kNone},
+    {"Form7", kNone},   {"Form8", kNone},   {"Form9", kNone},  {"Form10", kNone}, {"Form11", kNone},
+    {"Form12", kClose}, {"Form13", kClose}, {"Form14", kNone}, {"Form15", kNone}, {"Form16", kNone},
+    {"Form17", kNone},  {"Form18", kClose},
+};
+
+TEST_F(WindowManager, EveryWindowShowsExactlyItsCaptionButtonsInAFrameOfItsOwn) {
+  app.setTitle("Байтолов");
+  audio::SilentAudio audio;
+  core::Random random{1998};
+  game::Game game{app, audio, random};
+  app.start();
+  ui::Form& main = *app.mainForm();
+  ui::qt::FormWindow& mainWindow = host.window(main);
+  waitUntilManaged(mainWindow);
+  EXPECT_EQ(buttons(mainWindow), kMain);
+  shoot(mainWindow, QStringLiteral("Form1_start"));
+
+  for (ui::Form* f : app.forms()) {
+    if (f == &main) continue;
+    SCOPED_TRACE(f->name());
+    const auto row = kCaptionButtons.find(f->name());
+    ASSERT_NE(row, kCaptionButtons.end()) << "a window the table does not know";
+    whileShown(*f, [&] {
+      ui::qt::FormWindow& w = host.window(*f);
+      waitUntilManaged(w);
+#ifdef TYLVAREN_TEST_XCB
+      EXPECT_EQ(frameExtents(w), (std::vector<std::uint32_t>{0, 0, 0, 0}))
+          << "the manager draws no frame of its own";
+#endif
+      EXPECT_EQ(buttons(w), row->second);
+      EXPECT_EQ(w.windowTitle(), ui::qt::qstr(f->caption()));
+      shoot(w, QString::fromStdString(f->name()));
+    });
+  }
+}
+
+#ifdef TYLVAREN_TEST_XCB
+TEST_F(WindowManager, TheManagersCloseRequestIsRefusedWithoutACloseBox) {
+  ui::Form main(app, "Main"), dialog(app, "Dialog"), about(app, "About");
+  main.setClientSize(300, 200);
+  dialog.setBorderIcons(ui::kNoBorderIcons);
+  dialog.setUpDialog(200, 100);
+  about.setUpDialog(200, 100);
+  app.start();
+  waitUntilManaged(host.window(main));
+
+  bool aboutClosed = false;
+  int closes = 0;
+  about.onClose = [&] { ++closes; };
+  whileShown(dialog, [&] {
+    ui::qt::FormWindow& w = host.window(dialog);
+    waitUntilManaged(w);
+    CloseRequests requests;
+    w.installEventFilter(&requests);
+    askToClose(w);
+    EXPECT_TRUE(qttest::pumpUntil([&] { return requests.count > 0; }))
+        << "the request reaches the game";
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(dialog.modal());
+    w.removeEventFilter(&requests);
+
+    // A dialog with a close box over it closes on the same request (and only once).
+    const bool closeAfter = false;
+    whileShown(
+        about,
+        [&] {
+          ui::qt::FormWindow& a = host.window(about);
+          waitUntilManaged(a);
+          askToClose(a);
+          aboutClosed = qttest::pumpUntil([&] { return closes > 0; });
+        },
+        closeAfter);
+  });
+  EXPECT_TRUE(aboutClosed);
+  EXPECT_EQ(closes, 1);
+}
+#endif
+
+// A name of a thousand letters: the game keeps it whole, the window system gets a title a
+// title bar can show, and the manager takes the window on at once.
+TEST_F(WindowManager, AVeryLongCaptionReachesTheManagerShortened) {
+  ui::Form main(app, "Main");
+  main.setClientSize(300, 200);
+  std::string name;
+  for (int i = 0; i < 1000; ++i)
+    name += "я";
+  main.setCaption("Байтолов " + name);
+  app.start();
+  ui::qt::FormWindow& w = host.window(main);
+  waitUntilManaged(w);
+  EXPECT_EQ(main.caption().size(), std::string("Байтолов ").size() + name.size());
+  EXPECT_LE(w.windowTitle().size(), 80);
+  EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("Байтолов яяя")));
+  EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("...")));
+}
+
+}  // namespace

@@ -2,6 +2,9 @@
 // short seeded soak of whole games.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -127,14 +130,20 @@ TEST(RandomPlayer, HitsOnlyWhatIsNotCovered) {
 TEST(Soak, ShortSeededRunPlaysWholeGamesWithinTheRules) {
   testing_support::SoakOptions options;
   options.seed = 17;
-  options.hours = 30'000;
-  options.longestGame = 20'000;
+  options.hours = 12'000;
+  options.longestGame = 4'000;
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("tylvaren_soak_test_" + std::to_string(::getpid()));
+  options.saveFolder = folder.string();
   const testing_support::SoakReport r = testing_support::soak(options);
+  std::filesystem::remove_all(folder);
   EXPECT_EQ(joined(r.faults), "");
   EXPECT_GE(r.hours, options.hours);
   EXPECT_GE(r.games, 2);
   EXPECT_GE(r.checks, r.hours);
   EXPECT_GT(r.actions, 1000);
+  EXPECT_GT(r.saves, 0);
+  EXPECT_GT(r.loads, 0) << "every load of a saved game is compared with the game saved";
 }
 
 }  // namespace

@@ -234,8 +234,8 @@ std::int64_t RandomPlayer::pause(bool inDialog, int longestIdleHours) {
   const int roll = below(100);
   const int longest = std::max(1, longestIdleHours);
   if (inDialog) {
-    if (roll < 85) return 20 + below(1500);
-    if (roll < 98) return 1000LL * (1 + below(20));
+    if (roll < 70) return 20 + below(1500);
+    if (roll < 92) return 1000LL * (1 + below(20));
     return 1000LL * (1 + below(std::max(1, longest / 4)));
   }
   if (roll < 55) return 100 + below(3000);

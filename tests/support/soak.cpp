@@ -1,16 +1,23 @@
 #include "support/soak.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
+#include <type_traits>
+#include <variant>
 
 #include "audio/common/silent_audio.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "game/game.h"
 #include "main/main_window.h"
+#include "save/save_file.h"
+#include "save/save_format.h"
 #include "support/invariants.h"
 #include "support/random_player.h"
 #include "ui/model/application.h"
@@ -99,6 +106,30 @@ bool deliver(ui::VirtualHost& host, const Action& a) {
   return false;
 }
 
+// The fields of the save file that differ between the game and its file; empty when none.
+// A save posts its message after writing, and a load posts its own and restores the display,
+// which resets the idle count: those three fields are the game's own doing, not the file's.
+std::string savedFieldsDiffer(const core::GameState& a, const core::GameState& b) {
+  std::string differ;
+  for (const save::Line& line : save::kSaveLines) {
+    if (line.name == "Mes_Shown" || line.name == "Mes_Time" || line.name == "Idle_Hours") continue;
+    const bool same = std::visit(
+        [&](const auto& field) {
+          using F = std::decay_t<decltype(field)>;
+          if constexpr (std::is_same_v<F, std::int32_t core::GameState::*> ||
+                        std::is_same_v<F, bool core::GameState::*> ||
+                        std::is_same_v<F, std::string core::GameState::*>) {
+            return a.*field == b.*field;
+          } else {
+            return true;  // the header, the checks, the menu marks
+          }
+        },
+        line.field);
+    if (!same) differ += (differ.empty() ? "" : ", ") + std::string(line.name);
+  }
+  return differ;
+}
+
 // How long one window may stay on top before the player looks only for its way out, and
 // before it counts as a window that cannot be left.
 constexpr int kLeaveAfter = 300;
@@ -149,6 +180,9 @@ class Soak {
     }
 
     core::GameState before = g.state();
+    std::map<std::string, core::GameState> saved;  // the games saved, by file
+    if (!options_.saveFolder.empty()) std::filesystem::remove_all(options_.saveFolder);
+    if (!options_.saveFolder.empty()) std::filesystem::create_directories(options_.saveFolder);
     std::size_t boxesSeen = 0;
     bool answerPending = false;
     ui::Form* top = nullptr;
@@ -204,6 +238,29 @@ class Soak {
 
       const Action action = player.next(g.app, top && topEvents > kLeaveAfter);
       if (action.kind == Action::Kind::None) break;
+      const bool saving = action.item == &g.main().N2 || action.item == &g.main().N20;
+      const bool loading = action.item == &g.main().N3 || action.item == &g.main().N21;
+      std::optional<std::string> file;
+      if (saving && !options_.saveFolder.empty()) {
+        // Into one of a few files of the folder, or cancelled.
+        if (player.chance(85)) {
+          file = options_.saveFolder + "/game" + std::to_string(player.below(3)) + ".sav";
+        }
+        g.host.answerSaveFile(file);
+      }
+      if (loading && !options_.saveFolder.empty()) {
+        // One of the games saved, now and then a file that is not there, or cancelled.
+        if (!saved.empty() && player.chance(80)) {
+          auto it = saved.begin();
+          std::advance(it, player.below(static_cast<int>(saved.size())));
+          file = it->first;
+        } else if (player.chance(50)) {
+          file = options_.saveFolder + "/missing.sav";
+        }
+        g.host.answerOpenFile(file);
+      }
+      const std::size_t dialogsBefore = (saving || loading) ? g.host.fileDialogs().size() : 0;
+      const std::size_t boxesBefore = g.host.messageBoxes().size();
       note(std::to_string(g.state().Total_Hours) + "h " + action.describe());
       bool taken = false;
       try {
@@ -213,10 +270,50 @@ class Soak {
         break;
       }
       ++report_.actions;
+      ++report_.eventsByWindow[top ? top->name() : "Form1"];
+      if (std::getenv("SOAK_TRACE")) std::fprintf(stderr, "%s\n", recent_.back().c_str());
       if (!taken) ++report_.refused;
       if (g.host.messageBoxes().size() != boxesSeen) {
         boxesSeen = g.host.messageBoxes().size();
         answerPending = false;
+      }
+      if (saving || loading) {
+        const bool asked = g.host.fileDialogs().size() != dialogsBefore;
+        if (!asked) {
+          fault(index, "the menu command " + action.item->name() + " opened no file dialog");
+          break;
+        }
+        // A refused save or load says so in a message box and changes nothing.
+        const bool refused = g.host.messageBoxes().size() != boxesBefore;
+        if (saving && file && !refused) {
+          ++report_.saves;
+          // What the file holds is the game as it was saved.
+          const save::ReadResult read = save::readFileLimited(*file, save::kMaxFileBytes);
+          const save::Decoded decoded = save::decodeFile(read.bytes, g.state());
+          if (decoded.refusal != save::Refusal::None || !decoded.checksMatch) {
+            fault(index, "the game just saved as " + *file + " does not load: " + decoded.problem);
+            break;
+          }
+          if (std::string differ = savedFieldsDiffer(decoded.state, g.state()); !differ.empty()) {
+            fault(index, "the file just saved differs from the game in " + differ);
+            break;
+          }
+          saved[*file] = g.state();
+        }
+        if (loading && file && saved.count(*file)) {
+          if (refused) {
+            fault(index, "the game saved as " + *file + " was refused at its load");
+            break;
+          }
+          ++report_.loads;
+          // The game loaded is the game that was saved.
+          if (std::string differ = savedFieldsDiffer(saved[*file], g.state()); !differ.empty()) {
+            fault(index,
+                  "the game loaded from " + *file + " differs from the one saved in " + differ);
+            break;
+          }
+          before = g.state();  // a load may go back in time
+        }
       }
       if (!check(index, g, before)) break;
 

@@ -1,10 +1,13 @@
 // The soak: game after game played by the random player on the virtual host, with every field
-// of the game record checked after every player event and every game second. A lost, won or
-// abandoned game starts the next one. Seeded: the same options play the same games.
+// of the game record checked after every player event and every game second, and every game
+// saved through the menu checked against its file and against the game loaded from it. A lost,
+// won or abandoned game starts the next one. Seeded: the same options play the same games.
+// SOAK_TRACE=1 prints every event.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,6 +46,8 @@ struct SoakReport {
   int givenUp = 0;
   int saves = 0;
   int loads = 0;
+  // Player events by the window that took them ("Form1" when no dialog was open).
+  std::map<std::string, std::int64_t> eventsByWindow;
   // Each fault names the game's seed, what was wrong and the player's last events.
   std::vector<std::string> faults;
 };

@@ -33,8 +33,10 @@
 #include "audio/common/silent_audio.h"
 #include "core/random.h"
 #include "game/game.h"
+#include "hacking/programs.h"
 #include "main/main_window.h"
 #include "monkey_x11.h"
+#include "save/save_window.h"
 #include "support/invariants.h"
 #include "support/random_player.h"
 #include "support/soak.h"
@@ -141,6 +143,9 @@ class Monkey {
         folder_(std::move(folder)) {}
 
   std::string fault;
+  // Half the games go on from a late game, so that the monkey reaches the windows a new
+  // player has not opened yet.
+  bool fromLateGame = false;
 
   void step() {
     ++gBeat;
@@ -150,6 +155,11 @@ class Monkey {
       return;
     }
     if (Clock::now() < restUntil_) return;
+    if (fromLateGame && !lateGameLoaded_ && game_.mainWindow().inPlay() &&
+        app_.modalStack().empty()) {
+      lateGameLoaded_ = true;
+      loadLateGame();
+    }
     ++tally_.events;
     if (auto broken = testing_support::invariantViolations(game_.state()); !broken.empty()) {
       fault = "the game record broke its rules: " + broken.front();
@@ -169,6 +179,41 @@ class Monkey {
   }
 
  private:
+  // A late game, as a player gets it after weeks of play: the best computer, every system and
+  // program, the beginner tasks done; put in place and redrawn as a load does it.
+  void loadLateGame() {
+    core::GameState& g = game_.state();
+    g.Money = 900;
+    g.Bonus = 100 + player_.below(40);
+    g.Status = player_.chance(50) ? "Программист" : "Хакер";
+    g.Work = "Программист";
+    g.Work_Pay = 30;
+    g.Computer = "Pentium";
+    g.Memory = "64Mb";
+    g.HDD = "2,5Gb";
+    g.Modem = "28800bit";
+    g.CD_ROM = "16xSpeed";
+    g.SB = "Есть";
+    g.Systema = "OS/2 5.0 Warp";
+    g.Language = "Delphi 3.0";
+    g.Soft = 40;
+    g.BBS = "My_BBS";
+    g.BBS_Up = 12;
+    g.BBS_Down = 40;
+    g.BBS_Status = "Высокий";
+    g.BBS_Mid_Due = false;
+    g.BBS_High_Due = false;
+    g.Hack_Cool = 120;
+    for (const hacking::HackProgram& p : hacking::kPrograms)
+      g.*p.owned = true;
+    g.Task1_State = g.Task2_State = g.Task3_State = g.Task4_State = 2;
+    g.Hack_Pro = true;
+    g.Anti_Virus = "Хакерский";
+    hacking::deriveStanding(g);
+    static_cast<game::SaveLoadWindow&>(*app_.findForm("Form16")).VisualRestore();
+    trace("a late game");
+  }
+
   void trace(const std::string& event) {
     if (kTrace) std::fprintf(stderr, "%dh %s\n", game_.state().Total_Hours, event.c_str());
   }
@@ -410,6 +455,7 @@ class Monkey {
   ui::Form* top_ = nullptr;
   Clock::time_point topSince_ = Clock::now();
   Clock::time_point restUntil_ = Clock::now();
+  bool lateGameLoaded_ = false;
 };
 
 }  // namespace
@@ -461,6 +507,7 @@ int main(int argc, char** argv) {
       };
     }
     Monkey monkey(host, app, game, x, player, tally, limit, folder.string());
+    monkey.fromLateGame = player.chance(50);
     app.start();
     QTimer beat;
     beat.setInterval(kStepMs);

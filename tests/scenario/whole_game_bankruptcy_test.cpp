@@ -1,6 +1,11 @@
 // A whole game that ends in bankruptcy: a player climbs to "Юзер", buys a first hacker program
-// and tries the bank NMN without the nerve to finish the job, fine after fine.
+// and tries the bank NMN without the nerve to finish the job, fine after fine. The game saved
+// before the bank comes back from its file over the lost game.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "support/session.h"
 
@@ -35,6 +40,14 @@ TEST(WholeGame, ARecklessUserRobsTheBankAndGoesBankrupt) {
   EXPECT_TRUE(p.state().Has_Mask);
   p.getAway();
 
+  // Before the bank, the game goes into a file.
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("whole_game_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string file = (folder / "before_the_bank.sav").string();
+  p.saveAs(file);
+  const core::GameState saved = p.state();
+
   // The bank: the password falls, and then the player freezes until the bank's guard comes.
   for (int attempt = 0; attempt < 8 && !p.main().gameOver(); ++attempt) {
     p.startBreakIn();
@@ -57,8 +70,21 @@ TEST(WholeGame, ARecklessUserRobsTheBankAndGoesBankrupt) {
   EXPECT_EQ(p.state().Computer, "386DX-40") << "the computer is sold only in the story";
   p.expectRecordSound();
 
-  // "Выход" closes the program.
-  EXPECT_TRUE(p.s.host.click(p.main().Button6));
+  // The menu still answers under the panel: the game saved before the bank is back, and its
+  // clock runs again.
+  p.load(file);
+  std::filesystem::remove_all(folder);
+  EXPECT_FALSE(p.main().gameOver());
+  EXPECT_EQ(p.state().Money, saved.Money);
+  EXPECT_EQ(p.state().Total_Hours, saved.Total_Hours);
+  EXPECT_EQ(p.state().Task2_State, saved.Task2_State);
+  p.s.hours(2);
+  EXPECT_EQ(p.state().Total_Hours, saved.Total_Hours + 2);
+  p.expectRecordSound();
+
+  // The second time round the player has had enough: the exit button, and "Да".
+  EXPECT_TRUE(p.click(p.main().Panel15));
+  EXPECT_TRUE(p.click(p.main().Button2));
   EXPECT_TRUE(p.s.host.quitRequested());
 }
 

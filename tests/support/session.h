@@ -224,6 +224,18 @@ class Session {
     EXPECT_TRUE(click(hubWindow().Button1));
   }
 
+  // "Сохранить игру" and "Загрузить игру" from the main menu, with a file of the player's.
+  void saveAs(const std::string& path) {
+    answerTheClock();
+    s.host.answerSaveFile(path);
+    EXPECT_TRUE(s.host.menu(main().N2));
+  }
+  void load(const std::string& path) {
+    answerTheClock();
+    s.host.answerOpenFile(path);
+    EXPECT_TRUE(s.host.menu(main().N3));
+  }
+
   game::HubWindow& hubWindow() { return static_cast<game::HubWindow&>(s.form("Form10")); }
   game::AttackWindow& attackWindow() { return static_cast<game::AttackWindow&>(s.form("Form11")); }
 

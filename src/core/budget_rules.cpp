@@ -10,8 +10,9 @@ int rate(const GameState& state) {
   return job ? job->nominalRate : 0;
 }
 
+// Reckoned in floating point, so that any money a loaded game holds has its 5 %.
 int sundry(int money) {
-  return roundHalfEven(money * 5 / 100.0);
+  return roundHalfEven(static_cast<double>(money) * 5 / 100.0);
 }
 
 Figures figures(const GameState& state) {

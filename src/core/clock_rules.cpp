@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/ladders.h"
+#include "core/wrapping.h"
 
 namespace core::clock {
 
@@ -24,28 +25,29 @@ bool hasWorkingComputer(const GameState& state) {
 
 HourResult advanceHour(GameState& state) {
   HourResult result;
-  ++state.Hour;
-  ++state.Total_Hours;
-  if (state.Live_Mode) ++state.Idle_Hours;
+  wrappingAdd(state.Hour, 1);
+  wrappingAdd(state.Total_Hours, 1);
+  if (state.Live_Mode) wrappingAdd(state.Idle_Hours, 1);
 
   if (state.Hour == 24) {
     state.Hour = 0;
-    ++state.Day;
+    wrappingAdd(state.Day, 1);
     const Job* job = findJob(state.Work);
     // The unemployed are paid nothing, and their money read-out is left as it is.
     if (job != nullptr && job->dailyWage > 0) {
-      state.Money += job->dailyWage;
-      if (state.Emoc == "Плохое" || state.Emoc == "Скверное") state.Money -= job->moodPenalty;
+      wrappingAdd(state.Money, job->dailyWage);
+      if (state.Emoc == "Плохое" || state.Emoc == "Скверное")
+        wrappingAdd(state.Money, -job->moodPenalty);
       result.wagePaid = true;
     }
   }
   if (state.Day > 30) {
     state.Day = 1;
-    ++state.Month;
+    wrappingAdd(state.Month, 1);
   }
   if (state.Month == 13) {
     state.Month = 1;
-    ++state.Year;
+    wrappingAdd(state.Year, 1);
   }
   return result;
 }
@@ -138,14 +140,14 @@ bool moodDecay(GameState& state) {
 bool growSoftware(GameState& state, Random& random) {
   if (!hasWorkingComputer(state)) return false;
   if (random.below(25) != 1) return false;
-  state.Soft += random.below(3);
-  if (owned(state.CD_ROM)) state.Soft += random.below(3);
+  wrappingAdd(state.Soft, random.below(3));
+  if (owned(state.CD_ROM)) wrappingAdd(state.Soft, random.below(3));
   return true;
 }
 
 void hackerPoints(GameState& state, Random& random) {
   if (state.Status != "Хакер" && state.Status != "Агент ФБР") return;
-  if (random.below(3) == 0) state.Bonus += random.below(4);
+  if (random.below(3) == 0) wrappingAdd(state.Bonus, random.below(4));
 }
 
 bool monthStart(const GameState& state) {

@@ -1,6 +1,7 @@
 #include "core/status_rules.h"
 
 #include "core/ladders.h"
+#include "core/wrapping.h"
 
 namespace core::status {
 
@@ -44,7 +45,10 @@ void postMessage(GameState& state) {
 }
 
 bool expireMessage(GameState& state) {
-  if (!state.Mes_Shown || state.Total_Hours - state.Mes_Time != 10) return false;
+  // Hours since the post, counted on the wrapping 32-bit clock: a loaded game may start at
+  // any hour, the largest one included.
+  const std::int32_t since = wrappingDifference(state.Total_Hours, state.Mes_Time);
+  if (!state.Mes_Shown || since != 10) return false;
   state.Mes_Time = 0;
   return true;
 }

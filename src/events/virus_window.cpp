@@ -13,14 +13,14 @@ namespace colors = ui::colors;
 
 namespace {
 
-constexpr ui::Font kAlarm = fonts::kBold8.ofSize(16).in(colors::Maroon);
+constexpr ui::Font kAlarm = fonts::kBold8.ofSize(19).in(colors::Maroon);
 
 constexpr ui::Design kForm9[] = {
     // control  left top   w    h   text                       font
     {"Panel1", 6, 8, 281, 121, ""},
     {"Label1", 79, 8, 0, 0, "Злобный вирус", kAlarm},
     {"Label2", 13, 30, 0, 0, virus::kAttacked, kAlarm},  // "обнаружен и уничтожен !" on a kill
-    {"Label3", virus::kAskLeft, 95, 0, 0, virus::kAsk, fonts::kBold8.in(colors::Navy)},  // outcome
+    {"Label3", virus::kAskLeft, 95, 0, 0, virus::kAsk, fonts::kBold10.in(colors::Navy)},  // outcome
     {"Button2", 40, 64, 97, 25, "Убить гада", fonts::kBold8},
     {"Button1", 144, 64, 97, 25, "Хрен с ним", fonts::kBold8},
 };

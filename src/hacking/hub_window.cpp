@@ -86,10 +86,8 @@ void setShown(std::initializer_list<ui::Control*> controls, bool shown) {
 
 constexpr ui::Rect kSubPanel = {5, 43, 305, 86};
 constexpr int kListRows = 10;
-// Tips slide into view when the board is paid for. The era's timer fired no faster than its
-// 55-ms tick however short the period asked, which made the tips glide rather than jump; the
-// scroll keeps that pace.
-constexpr int kScrollStepMs = 55;
+// Once the board's first step has come, the tips slide up as fast as the timer can go.
+constexpr int kScrollStepMs = 1;
 
 }  // namespace
 

@@ -58,7 +58,6 @@ class HubWindow : public ui::Form {
   ui::Label Lab_Mes5{Panel2, "Lab_Mes5"};
   ui::Label Lab_Mes6{Panel2, "Lab_Mes6"};
   ui::Button Button5{*this, "Button5"};
-  ui::Panel Panel3{*this, "Panel3"};
   // Program exchange.
   ui::Panel Panel4{*this, "Panel4"};
   ui::Label Label5{Panel4, "Label5"};
@@ -66,6 +65,8 @@ class HubWindow : public ui::Form {
   ui::Label Label7{Panel4, "Label7"};
   ui::Button Button6{Panel4, "Button6"};
   ui::Button Button7{Panel4, "Button7"};
+  // The separator across the foot of the board and of the exchange: over both.
+  ui::Panel Panel3{*this, "Panel3"};
   // Program list.
   ui::Panel Panel5{*this, "Panel5"};
   ui::ListBox ListBox1{Panel5, "ListBox1"};

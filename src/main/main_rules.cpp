@@ -1,5 +1,7 @@
 #include "main/main_rules.h"
 
+#include "core/wrapping.h"
+
 namespace game::main_rules {
 
 bool hiddenWordKey(core::GameState& state, char32_t upper) {
@@ -15,9 +17,13 @@ bool hiddenWordKey(core::GameState& state, char32_t upper) {
       if (state.Cheat_Step2) state.Cheat_Step3 = true;
       return false;
     case U'S':
-      if (!state.Cheat_Step3 || state.Total_Hours - state.Cheat_Time >= 4) return false;
+      // A load in between may have moved the hours anywhere in 32 bits.
+      if (!state.Cheat_Step3 ||
+          core::wrappingDifference(state.Total_Hours, state.Cheat_Time) >= 4) {
+        return false;
+      }
       state.Cheat_Step4 = true;
-      state.Money += 50;
+      core::wrappingAdd(state.Money, 50);
       return true;
     default:
       return false;

@@ -31,7 +31,8 @@ constexpr ui::Design kForm7[] = {
     {"Label4", 8, 24, 0, 0, "ATDT", kNavy},  // the dial command as typed so far
     {"Label5", 8, 40, 0, 0, "Calling...", kNavy},
     {"Label6", 8, 72, 0, 0, "", kBlack},  // line state
-    {"Panel3", 8, 8, 257, 33, "Вас приветствует OrvoBBS !", fonts::kBold10.in(colors::Purple)},
+    {"Panel3", 8, 8, 257, 33, "Вас приветствует OrvoBBS !",
+     fonts::kBold8.ofSize(15).in(colors::Purple)},
     {"Label8", 40, 48, 0, 0, "Что вы хотите сделать на BBS ?", kNavy},  // results of actions
     {"Label9", 40, 64, 0, 0, "Закачали: 0Mb", kBlack},
     {"Label10", 152, 64, 0, 0, "Забрали: 0Mb", kBlack},
@@ -112,6 +113,7 @@ void BbsWindow::showOwnBbs(bool exists) {
 }
 
 void BbsWindow::Button1Click() {
+  if (Panel2.visible()) return;  // covered by the call panel: only a key could reach it
   const bbs::OwnBbs change = bbs::toggleOwnBbs(state_, Edit1.text());
   if (change == bbs::OwnBbs::Unchanged) return;
   if (state_.Sound_On) audio_.playEffect("yes.wav");

@@ -8,6 +8,9 @@ namespace game {
 namespace bbs = work::bbs;
 
 void BbsWindow::Button2Click() {
+  // The button keeps the keyboard focus under the call panel; Enter must not call again over
+  // the call on, and perhaps drop its transfer with a refusal's message box.
+  if (Panel2.visible()) return;
   const bbs::Call c = bbs::call(state_, random_);
   if (c.message) {
     app().messageBox(c.message->message);

@@ -2,11 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace {
 
 TEST(BudgetRules, SundriesRoundHalfToEven) {
-  const std::pair<int, int> cases[] = {{10, 0},  {30, 2},   {50, 2},   {70, 4},  {110, 6},
-                                       {130, 6}, {-30, -2}, {-60, -3}, {100, 5}, {0, 0}};
+  const std::pair<int, int> cases[] = {{10, 0},
+                                       {30, 2},
+                                       {50, 2},
+                                       {70, 4},
+                                       {110, 6},
+                                       {130, 6},
+                                       {-30, -2},
+                                       {-60, -3},
+                                       {100, 5},
+                                       {0, 0},
+                                       {INT32_MAX, 107374182},
+                                       {INT32_MIN, -107374182}};
   for (auto [money, sundry] : cases)
     EXPECT_EQ(core::budget::sundry(money), sundry) << money;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +83,43 @@ TEST(ClockHour, IdleHoursGrowOnlyWhileLiving) {
       clock::advanceHour(state);
     EXPECT_EQ(state.Idle_Hours, live ? 15 : 5) << live;
   }
+}
+
+// A loaded game may hold any 32-bit value: the clock's counters wrap around at the top, as the
+// game's integers always did, instead of overflowing.
+TEST(ClockHour, CountersWrapAtTheTopOf32Bits) {
+  GameState state;
+  state.Hour = INT32_MAX;
+  state.Total_Hours = INT32_MAX;
+  state.Idle_Hours = INT32_MAX;
+  clock::advanceHour(state);
+  EXPECT_EQ(state.Hour, INT32_MIN);
+  EXPECT_EQ(state.Total_Hours, INT32_MIN);
+  EXPECT_EQ(state.Idle_Hours, INT32_MIN);
+
+  GameState midnight;
+  midnight.Hour = 23;
+  midnight.Day = INT32_MAX;
+  midnight.Work = "Крутой хакер";
+  midnight.Money = INT32_MAX - 10;
+  clock::advanceHour(midnight);
+  EXPECT_EQ(midnight.Day, INT32_MIN);
+  EXPECT_EQ(midnight.Money, INT32_MIN + 59);
+
+  GameState newYear;
+  newYear.Hour = 23;
+  newYear.Day = 30;
+  newYear.Month = 12;
+  newYear.Year = INT32_MAX;
+  clock::advanceHour(newYear);
+  EXPECT_EQ(newYear.Year, INT32_MIN);
+
+  GameState lastMonth;
+  lastMonth.Hour = 23;
+  lastMonth.Day = 30;
+  lastMonth.Month = INT32_MAX;
+  clock::advanceHour(lastMonth);
+  EXPECT_EQ(lastMonth.Month, INT32_MIN);
 }
 
 // --- Wages ---
@@ -488,6 +526,23 @@ TEST(ClockHackerPoints, OnlyHackersAndAgentsDraw) {
       ASSERT_TRUE(sameStream(random, twin)) << c.status << " " << seed;
     }
   }
+}
+
+TEST(ClockSoftware, SoftAndPointsWrapAtTheTopOf32Bits) {
+  const std::uint64_t seed = seedWhere([](Random& r) {
+    return r.below(25) == 1 && r.below(3) == 2 && r.below(3) == 2 && r.below(3) == 0 &&
+           r.below(4) == 3;
+  });
+  GameState state = withComputer();
+  state.CD_ROM = "16xSpeed";
+  state.Soft = INT32_MAX;
+  state.Status = "Хакер";
+  state.Bonus = INT32_MAX;
+  Random random(seed);
+  EXPECT_TRUE(clock::growSoftware(state, random));
+  clock::hackerPoints(state, random);
+  EXPECT_EQ(state.Soft, INT32_MIN + 3);
+  EXPECT_EQ(state.Bonus, INT32_MIN + 2);
 }
 
 TEST(ClockHackerPoints, UpToThreePointsAnHour) {

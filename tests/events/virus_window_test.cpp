@@ -39,6 +39,12 @@ TEST(VirusWindow, TheClockRaisesItAndStandsStillWhileItIsOpen) {
   EXPECT_EQ(label(s, "Label2").text(), "атаковал ваш компьютер !");
   EXPECT_EQ(label(s, "Label3").text(), "Что делать то будем ?");
   EXPECT_EQ(label(s, "Label3").left(), 58);
+  // Big maroon alarm lines over a smaller navy question.
+  const ui::Font alarm{ui::Face::Sans, 19, true, false, ui::colors::Maroon};
+  EXPECT_EQ(label(s, "Label1").font(), alarm);
+  EXPECT_EQ(label(s, "Label2").font(), alarm);
+  EXPECT_EQ(label(s, "Label3").font(),
+            (ui::Font{ui::Face::Sans, 13, true, false, ui::colors::Navy}));
   EXPECT_TRUE(button(s, "Button1").enabled());
   EXPECT_TRUE(button(s, "Button2").enabled());
   EXPECT_EQ(dialog.clientWidth(), 292);

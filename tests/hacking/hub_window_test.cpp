@@ -143,12 +143,17 @@ TEST_F(Hub, PaidBoardScrollsTheTwoTipsIntoView) {
   EXPECT_EQ(hub.Label1.text(), "Вы заплатили 5$ за чтение");
   EXPECT_EQ(hub.Label2.text(), "очередной доски обьявлений");
   EXPECT_EQ(hub.Lab_Bonus.text(), std::to_string(s.state().Hack_Cool));
-  // The first step comes a second after the board opened, then the lines glide up.
+  // The first step comes a second after the board opened, then one step every millisecond:
+  // 41 steps in all.
   s.host.advance(999);
   EXPECT_EQ(hub.Lab_Mes1.top(), 84);
   s.host.advance(1);
   EXPECT_EQ(hub.Lab_Mes1.top(), 82);
-  s.host.advance(5000);
+  EXPECT_EQ(hub.Timer1.interval(), 1);
+  s.host.advance(39);
+  EXPECT_EQ(hub.Lab_Mes1.top(), 4);
+  EXPECT_TRUE(hub.Timer1.enabled());
+  s.host.advance(1);
   const int tops[] = {2, 14, 26, 45, 56, 68};
   for (int i = 0; i < 6; ++i)
     EXPECT_EQ(lines[i]->top(), tops[i]) << i;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <iterator>
 #include <string_view>
 
@@ -45,6 +46,23 @@ TEST(HiddenWord, PaysFiftyForTheWholeWordInOrderWithinFourHours) {
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(moneyAfter(cases[i].keys), cases[i].money) << "case " << i;
   }
+}
+
+// The B typed in one game, the S after a load of another far off in 32 bits: no overflow.
+TEST(HiddenWord, HoursAndMoneyAtTheEdgeOf32Bits) {
+  core::GameState s;
+  s.Total_Hours = 100;
+  hiddenWordKey(s, U'B');
+  hiddenWordKey(s, U'A');
+  hiddenWordKey(s, U'K');
+  s.Total_Hours = INT32_MIN + 1;
+  EXPECT_FALSE(hiddenWordKey(s, U'S'));
+  s.Total_Hours = INT32_MAX;
+  hiddenWordKey(s, U'B');
+  s.Total_Hours = INT32_MIN + 1;  // two hours later, on the wrapping clock
+  s.Money = INT32_MAX - 9;
+  EXPECT_TRUE(hiddenWordKey(s, U'S'));
+  EXPECT_EQ(s.Money, INT32_MIN + 40);
 }
 
 TEST(HiddenWord, TheSThatPaysSaysSoAndRecordsTheLastStep) {

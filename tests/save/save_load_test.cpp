@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
@@ -315,6 +317,32 @@ TEST(SaveLoad, LoadingOverALostGamePlaysTheLoadedOne) {
   EXPECT_FALSE(s.main().gameOver());
   EXPECT_TRUE(s.main().Timer1.enabled());
   EXPECT_TRUE(s.host.click(s.main().Panel14));
+}
+
+// Any 32-bit value loads, so a game may go on from the largest: its hours wrap around, and the
+// load's message still goes ten hours later.
+TEST(SaveLoad, AGameLoadedAtTheTopOf32BitsPlaysOn) {
+  ScratchFolder dir;
+  Scenario s;
+  s.enterName("Вася");
+  core::GameState edge = save_testing::lateGame();
+  edge.Total_Hours = INT32_MAX - 2;
+  edge.Hour = INT32_MAX - 2;
+  edge.Soft = INT32_MAX;
+  edge.Day = INT32_MAX;
+  edge.Year = INT32_MAX;
+  const std::string path = dir.file("edge.sav");
+  save_testing::writeBytes(path, save::encodeFile(edge, save_testing::lateMarks()).bytes);
+  s.host.answerOpenFile(path);
+  ASSERT_TRUE(s.host.menu(s.main().N3));
+  ASSERT_EQ(s.main().Lab_Mes1.text(), "Игра, сохраненная игроком");
+  s.hours(9);
+  EXPECT_EQ(s.state().Total_Hours, INT32_MIN + 6);
+  EXPECT_EQ(s.main().Lab_Mes1.text(), "Игра, сохраненная игроком");
+  s.hours(1);
+  EXPECT_EQ(s.main().Lab_Mes1.text(), "");
+  s.hours(200);
+  EXPECT_TRUE(s.main().Timer1.enabled());
 }
 
 }  // namespace

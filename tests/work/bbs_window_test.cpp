@@ -149,6 +149,7 @@ void expectOnLine(Scenario& s) {
         static_cast<ui::Control*>(&w.Button5), static_cast<ui::Control*>(&w.Label11)})
     EXPECT_TRUE(c->visible()) << c->name();
   EXPECT_EQ(w.Panel3.caption(), "Вас приветствует OrvoBBS !");
+  EXPECT_EQ(w.Panel3.font(), (ui::Font{ui::Face::Sans, 15, true, false, ui::colors::Purple}));
   EXPECT_EQ(w.Label8.text(), "Что вы хотите сделать на BBS ?");
   EXPECT_EQ(w.Gauge1.progress(), 0);
 }
@@ -346,6 +347,28 @@ TEST(BbsWindow, AClockDialogDuringATransferDropsItButHangupStaysPossible) {
   EXPECT_TRUE(w.Button4.enabled());
   ASSERT_TRUE(s.host.click(w.Button4));
   EXPECT_EQ(s.topDialog(), nullptr);
+}
+
+TEST(BbsWindow, KeysDoNotReachTheIdleButtonsUnderTheCallPanel) {
+  Scenario s;
+  openBbs(s);
+  seedCall(s, LineKind::Free);
+  game::BbsWindow& w = bbsWindow(s);
+  ASSERT_TRUE(s.host.click(w.Button2));
+  s.host.advance(4200);  // connecting: the scene draws nothing more
+  // A call now would hit the maintenance refusal at once.
+  const std::uint64_t seed = seedWhere([](core::Random& r) { return r.below(10) == 2; });
+  s.host.run([&] { s.random.seed(seed); });
+  ASSERT_EQ(w.focused(), &w.Button2) << "the call button keeps the focus under the panel";
+  s.host.key(ui::Key::Enter);
+  EXPECT_TRUE(s.host.messageBoxes().empty());
+  EXPECT_EQ(s.state().Dial_Count, 42) << "the dialling goes on";
+  EXPECT_EQ(w.caption(), "Соединяемся...");
+  s.host.advance(1300);
+  expectOnLine(s);
+  s.host.key(ui::Key::Enter);
+  EXPECT_TRUE(s.host.messageBoxes().empty());
+  expectOnLine(s);
 }
 
 TEST(BbsWindow, TheWindowSystemsCloseRequestIsRefused) {

@@ -44,18 +44,12 @@ void pinTo(int cpu) {
 }
 
 void add(testing_support::SoakReport& sum, const testing_support::SoakReport& r) {
-  sum.hours += r.hours;
-  sum.actions += r.actions;
-  sum.refused += r.refused;
-  sum.checks += r.checks;
-  sum.games += r.games;
-  sum.bankrupt += r.bankrupt;
-  sum.depressed += r.depressed;
-  sum.won += r.won;
-  sum.ended += r.ended;
-  sum.givenUp += r.givenUp;
-  sum.saves += r.saves;
-  sum.loads += r.loads;
+  using R = testing_support::SoakReport;
+  for (std::int64_t R::*count : {&R::hours, &R::actions, &R::refused, &R::checks})
+    sum.*count += r.*count;
+  for (int R::*count : {&R::games, &R::bankrupt, &R::depressed, &R::won, &R::ended, &R::givenUp,
+                        &R::saves, &R::loads})
+    sum.*count += r.*count;
   for (const auto& [window, count] : r.eventsByWindow)
     sum.eventsByWindow[window] += count;
   sum.faults.insert(sum.faults.end(), r.faults.begin(), r.faults.end());

@@ -195,35 +195,36 @@ bool validVirusOdds(int odds) {
          });
 }
 
-bool meets(computer::shop::Needs needs, std::string_view computer) {
-  using computer::shop::Needs;
-  switch (needs) {
-    case Needs::Nothing:
-      return true;
-    case Needs::Not386:
-      return computer != "386DX-40";
-    case Needs::Neither386Nor486:
-      return computer != "386DX-40" && computer != "486DX-66";
-    case Needs::Pentium:
-      return computer == "Pentium";
-  }
-  return false;
-}
-
 // Every rung held was bought with the computer its step asks for, and the computer only
-// ever gets better, so the computer held now still meets all of them.
+// ever gets better, so the shop would still sell each of those steps to the player now. The
+// shop's own rule says so, asked on a copy; the answer is kept until the hardware changes.
 bool hardwareFits(const GameState& s) {
-  for (computer::shop::Item item : computer::shop::kItems) {
+  using computer::shop::Item;
+  using Parts = std::array<std::string, computer::shop::kItemCount>;
+  thread_local Parts lastParts;
+  thread_local bool lastAnswer = true;
+  thread_local bool asked = false;
+  Parts parts;
+  for (Item item : computer::shop::kItems)
+    parts[static_cast<std::size_t>(item)] = computer::shop::level(s, item);
+  if (asked && parts == lastParts) return lastAnswer;
+  bool fits = true;
+  for (Item item : computer::shop::kItems) {
     const computer::shop::Ladder& ladder = computer::shop::ladder(item);
     const std::string& level = s.*ladder.field;
-    if (!core::owned(level)) continue;
-    if (ladder.needsComputer && !core::owned(s.Computer)) return false;
+    if (!core::owned(level) || item == Item::Computer) continue;
     for (const computer::shop::Step& step : ladder.steps) {
-      if (!meets(step.needs, s.Computer)) return false;
+      GameState probe = s;
+      probe.*ladder.field = std::string(step.from);
+      probe.Money = INT32_MAX / 2;
+      if (!computer::shop::buy(probe, item)) fits = false;
       if (step.to == level) break;
     }
   }
-  return true;
+  lastParts = parts;
+  lastAnswer = fits;
+  asked = true;
+  return fits;
 }
 
 int tasksActive(const GameState& s) {

@@ -112,9 +112,9 @@ TEST(WholeGame, FromAFirst386ToAgentOfTheFBI) {
   };
   for (int task = 1; task <= 5; ++task) {
     professional(task);
-    EXPECT_EQ(p.state().Status == "Программист" ? 0 : 1, task == 5 ? 1 : 0) << "task " << task;
+    // Leaving the last of the five for the first time makes the player "Сисадмин".
+    EXPECT_EQ(p.state().Status, task < 5 ? "Программист" : "Сисадмин") << "task " << task;
   }
-  EXPECT_EQ(p.state().Status, "Сисадмин") << "all five done";
   p.liveUntilDay(1);
   p.takeJob("Button5");  // "Сисадмин"
 

@@ -27,7 +27,7 @@
 #include "leisure/arcade_aim.h"
 #include "leisure/leisure_window.h"
 #include "main/main_window.h"
-#include "process_cpu.h"
+#include "process_stats.h"
 #include "ui/model/application.h"
 #include "ui/qt/qt_host.h"
 
@@ -82,13 +82,13 @@ struct Span {
   double cpu0 = 0;
   QElapsedTimer wall;
   void start() {
-    cpu0 = cpuSeconds();
+    cpu0 = bench::cpuSeconds();
     wall.start();
   }
   // Percent of one core since start, and the seconds it covered.
   std::pair<double, double> stop() const {
     const double seconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
-    return {100.0 * (cpuSeconds() - cpu0) / seconds, seconds};
+    return {100.0 * (bench::cpuSeconds() - cpu0) / seconds, seconds};
   }
 };
 

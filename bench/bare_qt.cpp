@@ -1,6 +1,10 @@
 // A bare Qt window with a menu bar and as many widgets as the game's start screen has
 // controls; it quits after its first frame and prints "first-frame-ms <n>" like the game
 // does with TYLVAREN_QUIT_AFTER_FIRST_FRAME. The difference is what our own layer costs.
+//
+//   bench_bare_qt --hold SECONDS   stays up that long instead, then prints its resident memory
+//                                  ("rss-mb <n> uss-mb <n>"), the floor for the game's own
+//                                  resident memory
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,7 +14,9 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
+#include "process_stats.h"
 #include "ui/qt/process_clock.h"
 
 namespace {
@@ -19,10 +25,13 @@ namespace {
 constexpr int kControls = 72;
 
 class Window : public QWidget {
+ public:
+  bool hold = false;
+
  protected:
   void paintEvent(QPaintEvent* e) override {
     QWidget::paintEvent(e);
-    if (painted_) return;
+    if (painted_ || hold) return;
     painted_ = true;
     // Queued: the frame is on the screen once this paint has been flushed.
     QTimer::singleShot(0, this, [] {
@@ -40,8 +49,18 @@ class Window : public QWidget {
 
 int main(int argc, char** argv) {
   ui::qt::msSinceProcessStart();
+  const int hold = argc > 2 && std::strcmp(argv[1], "--hold") == 0 ? std::atoi(argv[2]) : 0;
   QApplication app(argc, argv);
   Window window;
+  window.hold = hold > 0;
+  if (window.hold) {
+    QTimer::singleShot(hold * 1000, &window, [] {
+      const auto m = bench::memory();
+      std::printf("rss-mb %.1f uss-mb %.1f\n", m.rss_mb, m.uss_mb);
+      std::fflush(stdout);
+      std::_Exit(0);
+    });
+  }
   window.setWindowTitle(QStringLiteral("Байтолов Ver1.51"));
   auto* bar = new QMenuBar(&window);
   for (const char* title : {"&Файл", "&Настройки", "&Помощь"}) {

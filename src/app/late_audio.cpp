@@ -5,8 +5,14 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
+#include <cstdlib>
 
 namespace app {
+
+void prepareSoundLibraries() {
+  ::setenv("OMP_WAIT_POLICY", "PASSIVE", 0);
+  ::setenv("OMP_NUM_THREADS", "1", 0);
+}
 
 LateAudio::~LateAudio() {
   if (loader_.joinable()) loader_.join();
@@ -36,6 +42,7 @@ void LateAudio::load() {
     {
       std::lock_guard lock(mutex_);
       loaded_.reset(create());
+      module_ = module;
     }
     QMetaObject::invokeMethod(
         &context_, [this] { adopt(); }, Qt::QueuedConnection);
@@ -62,6 +69,16 @@ void LateAudio::adopt() {
     }
   }
   pending_.clear();
+}
+
+std::optional<audio::EngineStats> LateAudio::stats() const {
+  if (!engine_) return std::nullopt;
+  using Stats = void (*)(const audio::Audio*, audio::EngineStats*);
+  auto get = reinterpret_cast<Stats>(dlsym(module_, "tylvaren_sound_stats"));
+  if (get == nullptr) return std::nullopt;
+  audio::EngineStats s;
+  get(engine_.get(), &s);
+  return s;
 }
 
 void LateAudio::playEffect(std::string_view file) {

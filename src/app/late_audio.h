@@ -6,13 +6,20 @@
 #include <QObject>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "audio/audio.h"
+#include "audio/engine/engine.h"
 
 namespace app {
+
+// Settles, before any thread exists, how the libraries behind the sound module behave once they
+// are loaded: FluidSynth's OpenMP workers must sleep rather than spin while they wait, and one is
+// enough for a load that happens in the background. Settings already in the environment win.
+void prepareSoundLibraries();
 
 class LateAudio final : public audio::Audio {
  public:
@@ -28,6 +35,9 @@ class LateAudio final : public audio::Audio {
   void play(audio::MediaPlayer player) override;
   void stop(audio::MediaPlayer player) override;
 
+  // What the engine has done, once it has been handed over; nothing before that or without one.
+  std::optional<audio::EngineStats> stats() const;
+
  private:
   struct Command {
     enum Kind { Effect, Play, Stop } kind;
@@ -41,6 +51,7 @@ class LateAudio final : public audio::Audio {
   std::thread loader_;
   std::mutex mutex_;
   std::unique_ptr<audio::Audio> loaded_;  // handed from the loader to the GUI thread
+  void* module_ = nullptr;                // set by the loader before the hand-over
   QObject context_;                       // queued hand-overs die with this object
 };
 

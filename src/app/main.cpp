@@ -17,6 +17,9 @@
 
 int main(int argc, char** argv) {
   ui::qt::msSinceProcessStart();  // starts the fallback clock as early as possible
+#ifdef TYLVAREN_HAVE_AUDIO
+  app::prepareSoundLibraries();  // before any thread: it changes the environment
+#endif
   QApplication qapp(argc, argv);  // the game reads no command line of its own
   QCoreApplication::setApplicationName(QStringLiteral("Байтолов"));
   // Lets the desktop match the window to its entry and icon.

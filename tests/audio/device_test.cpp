@@ -1,11 +1,17 @@
 // The engine with SDL's device: the driver asked for by SDL_AUDIODRIVER, the fallback to the
-// dummy driver, and a whole run through the disk driver whose file must hold the sound.
+// dummy driver, a whole run through the disk driver whose file must hold the sound, and the
+// device's rest while nothing sounds.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
+#include <sstream>
 #include <thread>
+
+#include "audio/engine/clip.h"
 
 #include "audio/support.h"
 
@@ -68,6 +74,113 @@ INSTANTIATE_TEST_SUITE_P(Drivers, Driver,
                          testing::Values(DriverCase{"dummy", "dummy", 0},
                                          DriverCase{"no_such_driver", "dummy", 1}),
                          [](const auto& test) { return std::string(test.param.asked); });
+
+std::vector<float> readFloats(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<float> samples;
+  for (float v; in.read(reinterpret_cast<char*>(&v), sizeof v);)
+    samples.push_back(v);
+  return samples;
+}
+
+// Context switches of SDL's playback thread so far: each time it woke up, or was made to yield.
+long deviceThreadSwitches() {
+  long total = -1;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream comm(task.path() / "comm");
+    std::string name;
+    std::getline(comm, name);
+    if (name.rfind("SDLAudioP", 0) != 0) continue;
+    std::ifstream status(task.path() / "status");
+    total = 0;
+    for (std::string line; std::getline(status, line);) {
+      if (line.find("ctxt_switches:") == std::string::npos) continue;
+      std::istringstream(line.substr(line.find(':') + 1)) >> line;
+      total += std::stol(line);
+    }
+  }
+  return total;
+}
+
+bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+  const auto until = std::chrono::steady_clock::now() + timeout;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+struct RestCase {
+  const char* name;
+  std::function<void(audio::Engine&)> sound;  // something that sounds and then ends by itself
+  friend void PrintTo(const RestCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DeviceRest : public testing::TestWithParam<RestCase> {};
+
+TEST_P(DeviceRest, NothingSoundingTheDeviceSleepsAndTheNextSoundComesInTheVeryNextBuffer) {
+  TempDir dir("rest");
+  const auto file = dir.path() / "output.raw";
+  std::uint64_t rested_at = 0;
+  int buffer = 0;
+  {
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv out("SDL_DISKAUDIOFILE", file.string());
+    auto engine = deviceEngine();
+    ASSERT_EQ(engine->report().driver, "disk");
+    buffer = engine->report().device_frames;
+    GetParam().sound(*engine);
+    ASSERT_TRUE(
+        waitFor([&] { return engine->stats().audible_blocks > 0; }, std::chrono::seconds(5)));
+    ASSERT_TRUE(waitFor([&] { return engine->stats().resting; }, std::chrono::seconds(10)))
+        << "the device goes on after the sound has ended";
+
+    // At rest the device's thread neither renders nor wakes up.
+    const auto before = engine->stats();
+    const long switches = deviceThreadSwitches();
+    ASSERT_GE(switches, 0) << "no SDL playback thread found";
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_EQ(engine->stats().device_blocks, before.device_blocks);
+    EXPECT_EQ(deviceThreadSwitches(), switches);
+
+    rested_at = before.device_blocks;
+    engine->playEffect("yes.wav");
+    ASSERT_TRUE(waitFor([&] { return engine->stats().device_blocks > rested_at; },
+                        std::chrono::seconds(2)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  // The buffer after the rest begins with the effect from its first sample; the one before the
+  // rest ended in silence, so the stall between them is not heard.
+  const auto samples = readFloats(file);
+  const auto at = 2 * static_cast<std::size_t>(buffer) * rested_at;
+  ASSERT_GT(samples.size(), at + 2 * static_cast<std::size_t>(buffer));
+  EXPECT_EQ(samples[at - 1], 0.0f);
+  EXPECT_EQ(samples[at - 2], 0.0f);
+  std::string error;
+  const auto yes =
+      audio::loadClip(kMediaDir / "yes.wav", audio::EngineOptions{}.sample_rate, error);
+  ASSERT_TRUE(yes) << error;
+  float difference = 0.0f;
+  for (std::size_t i = 0; i < 2 * static_cast<std::size_t>(buffer); ++i)
+    difference = std::max(
+        difference, std::abs(samples[at + i] - yes->samples[i] * audio::Engine::kEffectLevel));
+  EXPECT_LT(difference, 1e-6f);
+  EXPECT_GT(rms(std::vector<float>(samples.begin() + static_cast<long>(at),
+                                   samples.begin() + static_cast<long>(at) + 2 * buffer)),
+            0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sounds, DeviceRest,
+    testing::Values(RestCase{"AfterAnEffect", [](audio::Engine& e) { e.playEffect("click.wav"); }},
+                    RestCase{"AfterAStoppedTune",
+                             [](audio::Engine& e) {
+                               e.play(audio::MediaPlayer::Intro);
+                               std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                               e.stop(audio::MediaPlayer::Intro);
+                             }}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DiskDriver, TheFileItWritesHoldsTheMusicAndTheEffect) {
   TempDir dir("disk");

@@ -25,14 +25,17 @@ audio::Clip clipOf(const std::string& file) {
   return clip ? *clip : audio::Clip{};
 }
 
-// Samples [from, from + count) of a clip, zero past its end.
-std::vector<float> clipSpan(const audio::Clip& clip, int from, int count) {
+constexpr float kEffect = Engine::kEffectLevel;
+constexpr float kClick = Engine::kClickLevel;
+
+// Samples [from, from + count) of a clip at a level of the mix, zero past its end.
+std::vector<float> clipSpan(const audio::Clip& clip, int from, int count, float level) {
   std::vector<float> out(2 * static_cast<std::size_t>(count), 0.0f);
   for (int i = 0; i < count; ++i) {
     const auto src = static_cast<std::size_t>(from + i);
     if (src >= clip.frames()) break;
-    out[2 * static_cast<std::size_t>(i)] = clip.samples[2 * src];
-    out[2 * static_cast<std::size_t>(i) + 1] = clip.samples[2 * src + 1];
+    out[2 * static_cast<std::size_t>(i)] = clip.samples[2 * src] * level;
+    out[2 * static_cast<std::size_t>(i) + 1] = clip.samples[2 * src + 1] * level;
   }
   return out;
 }
@@ -62,6 +65,22 @@ TEST_P(EveryTune, PlaysAudiblyAndOnlyWhenAsked) {
   EXPECT_GT(rms(out, 2 * framesOf(1.0)), 0.02);
   EXPECT_LT(peak(out), 1.0f) << "no clipping";
   EXPECT_TRUE(engine->tunePlaying(GetParam().player));
+}
+
+TEST_P(EveryTune, StaysInsideFullScaleWithEffectsAndClicksOverIt) {
+  auto engine = offlineEngine();
+  engine->play(GetParam().player);
+  const char* effects[] = {"ok_hack.wav", "yes.wav", "intro.wav", "click.wav"};
+  float loudest = 0.0f;
+  // Twelve seconds of busy play: a new effect every half second, the click every second and a half.
+  for (int step = 0; step < 24; ++step) {
+    engine->playEffect(effects[step % 4]);
+    if (step % 3 == 0) engine->play(MediaPlayer::Click);
+    loudest = std::max(loudest, peak(renderSeconds(*engine, 0.5)));
+  }
+  // The limiter holds anything over full scale at exactly 1, so below 1 nothing was clipped.
+  EXPECT_LT(loudest, 1.0f);
+  EXPECT_GT(loudest, 0.3f) << "and the mix is not timid";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tunes, EveryTune,
@@ -161,8 +180,9 @@ TEST(Effect, RetriggeredStartsAgain) {
   engine->playEffect("ok_hack.wav");
   const auto out = renderFrames(*engine, framesOf(0.3));
   // Past the short fade of the cut one, the output is the effect from its start.
-  EXPECT_LT(maxDifference(out, clipSpan(fanfare, 0, framesOf(0.3)), audio::Voice::kCutFrames),
-            1e-6f);
+  EXPECT_LT(
+      maxDifference(out, clipSpan(fanfare, 0, framesOf(0.3), kEffect), audio::Voice::kCutFrames),
+      1e-6f);
 }
 
 TEST(Effect, ANewEffectCutsTheOneStillPlaying) {
@@ -172,7 +192,9 @@ TEST(Effect, ANewEffectCutsTheOneStillPlaying) {
   renderSeconds(*engine, 0.2);
   engine->playEffect("click.wav");
   const auto out = renderFrames(*engine, framesOf(0.5));
-  EXPECT_LT(maxDifference(out, clipSpan(click, 0, framesOf(0.5)), audio::Voice::kCutFrames), 1e-6f);
+  EXPECT_LT(
+      maxDifference(out, clipSpan(click, 0, framesOf(0.5), kEffect), audio::Voice::kCutFrames),
+      1e-6f);
   EXPECT_EQ(peak(out, 2 * click.frames()), 0.0f) << "the jingle does not come back";
 }
 
@@ -189,8 +211,9 @@ TEST(Effect, PlaysToItsEndAndNoFurther) {
   const auto yes = clipOf("yes.wav");
   engine->playEffect("yes.wav");
   const auto out = renderFrames(*engine, static_cast<int>(yes.frames()) + framesOf(0.5));
-  EXPECT_LT(maxDifference(out, clipSpan(yes, 0, static_cast<int>(yes.frames()) + framesOf(0.5))),
-            1e-6f);
+  EXPECT_LT(
+      maxDifference(out, clipSpan(yes, 0, static_cast<int>(yes.frames()) + framesOf(0.5), kEffect)),
+      1e-6f);
 }
 
 struct BesideCase {
@@ -216,8 +239,8 @@ TEST_P(ClickBesideEffect, BothSound) {
   }
   const int n = framesOf(0.1);
   const auto out = renderFrames(*engine, n);
-  auto expected = clipSpan(jingle, GetParam().click_first ? 0 : lead, n);
-  const auto clicked = clipSpan(click, 0, n);
+  auto expected = clipSpan(jingle, GetParam().click_first ? 0 : lead, n, kEffect);
+  const auto clicked = clipSpan(click, 0, n, kClick);
   for (std::size_t i = 0; i < expected.size(); ++i)
     expected[i] = std::clamp(expected[i] + clicked[i], -1.0f, 1.0f);
   EXPECT_LT(maxDifference(out, expected), 1e-6f);
@@ -239,11 +262,11 @@ TEST(ClickPlayer, StopKeepsThePositionAndPlayAtTheEndStartsAgain) {
   engine->play(MediaPlayer::Click);
   const int rest = static_cast<int>(click.frames()) - part + 200;
   const auto resumed = renderFrames(*engine, rest);
-  EXPECT_LT(maxDifference(first, clipSpan(click, 0, part)), 1e-6f);
-  EXPECT_LT(maxDifference(resumed, clipSpan(click, part, rest)), 1e-6f);
+  EXPECT_LT(maxDifference(first, clipSpan(click, 0, part, kClick)), 1e-6f);
+  EXPECT_LT(maxDifference(resumed, clipSpan(click, part, rest, kClick)), 1e-6f);
 
   engine->play(MediaPlayer::Click);
-  EXPECT_LT(maxDifference(renderFrames(*engine, part), clipSpan(click, 0, part)), 1e-6f);
+  EXPECT_LT(maxDifference(renderFrames(*engine, part), clipSpan(click, 0, part, kClick)), 1e-6f);
 }
 
 TEST(Engine, CommandsGivenBeforeTheLoadIsDoneAreAppliedOnceItIs) {

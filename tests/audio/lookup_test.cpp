@@ -58,7 +58,7 @@ TEST(MediaLookup, DefaultFoldersAreTheWorkingDirectoryThenBesideTheProgramThenIt
   EXPECT_EQ(dirs[2], exe.parent_path() / "share" / "tylvaren");
 }
 
-TEST(SoundFontSearch, TheEnvironmentComesFirstThenFluidSynthsDefaultThenDebiansFonts) {
+TEST(SoundFontSearch, TheEnvironmentComesFirstThenTheSmallSetThenFluidSynthsDefaultThenDebians) {
   ::setenv("TYLVAREN_SOUNDFONT", "/my/own.sf2", 1);
   const auto with = audio::defaultSoundFonts();
   ::unsetenv("TYLVAREN_SOUNDFONT");
@@ -66,11 +66,12 @@ TEST(SoundFontSearch, TheEnvironmentComesFirstThenFluidSynthsDefaultThenDebiansF
   ASSERT_EQ(with.size(), without.size() + 1);
   EXPECT_EQ(with.front(), "/my/own.sf2");
   EXPECT_TRUE(std::equal(without.begin(), without.end(), with.begin() + 1));
-  const std::vector<std::string> debian = {
-      "/usr/share/sounds/sf3/default-GM.sf3", "/usr/share/sounds/sf2/default-GM.sf2",
-      "/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2"};
-  ASSERT_GE(without.size(), debian.size());
-  EXPECT_TRUE(std::equal(debian.begin(), debian.end(), without.end() - 4));
+  EXPECT_EQ(without.front(), "/usr/share/sounds/sf2/TimGM6mb.sf2");
+  const std::vector<std::string> debian = {"/usr/share/sounds/sf3/default-GM.sf3",
+                                           "/usr/share/sounds/sf2/default-GM.sf2",
+                                           "/usr/share/sounds/sf2/FluidR3_GM.sf2"};
+  ASSERT_GE(without.size(), debian.size() + 1);
+  EXPECT_TRUE(std::equal(debian.begin(), debian.end(), without.end() - 3));
 }
 
 TEST(SoundFontSearch, TheEngineTakesTheFirstThatLoads) {

@@ -34,8 +34,9 @@ std::optional<Clip> loadClip(const std::filesystem::path& file, int sample_rate,
   return clip;
 }
 
-void Voice::start(const Clip* c) {
+void Voice::start(const Clip* c, float at_level) {
   clip = c;
+  level = at_level;
   position = 0;
   playing = c != nullptr;
   gain = 1.0f;
@@ -57,8 +58,9 @@ void Voice::mixInto(float* out, int frames) {
         return;
       }
     }
-    out[2 * i] += clip->samples[2 * position] * gain;
-    out[2 * i + 1] += clip->samples[2 * position + 1] * gain;
+    const float g = gain * level;
+    out[2 * i] += clip->samples[2 * position] * g;
+    out[2 * i + 1] += clip->samples[2 * position + 1] * g;
     ++position;
   }
 }

@@ -27,11 +27,12 @@ struct Voice {
   const Clip* clip = nullptr;
   std::size_t position = 0;  // frames
   bool playing = false;
-  float gain = 1.0f;
+  float level = 1.0f;      // the voice's place in the mix
+  float gain = 1.0f;       // the cut's fade
   float fade_step = 0.0f;  // above zero: fading out
 
   bool atEnd() const { return clip == nullptr || position >= clip->frames(); }
-  void start(const Clip* c);
+  void start(const Clip* c, float at_level);
   void fadeOut() { fade_step = 1.0f / kCutFrames; }
   void mixInto(float* out, int frames);
 };

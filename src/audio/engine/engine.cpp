@@ -49,8 +49,8 @@ std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
 }
 
 void deviceCallback(void* engine, Uint8* stream, int bytes) {
-  static_cast<Engine*>(engine)->render(reinterpret_cast<float*>(stream),
-                                       bytes / static_cast<int>(2 * sizeof(float)));
+  static_cast<Engine*>(engine)->renderForDevice(reinterpret_cast<float*>(stream),
+                                                bytes / static_cast<int>(2 * sizeof(float)));
 }
 
 // FluidSynth reports every candidate SoundFont that is not there and every instrument a font
@@ -87,8 +87,23 @@ std::string joined(const std::vector<std::string>& items) {
 
 struct Engine::Loaded {
   std::array<std::unique_ptr<TunePlayer>, 3> tunes;
+  TunePlayer* font_owner = nullptr;  // the tune whose synth loaded the shared SoundFont
   std::array<std::optional<Clip>, 4> effects;
   std::optional<Clip> click;
+
+  Loaded() = default;
+  Loaded(const Loaded&) = delete;
+  Loaded& operator=(const Loaded&) = delete;
+  ~Loaded() {
+    // The tunes that borrow the SoundFont hand it back before its owner goes.
+    for (auto& t : tunes)
+      if (t.get() != font_owner) t.reset();
+  }
+
+  bool sounding(const Voice& a, const Voice& b, const Voice& c) const {
+    if (a.playing || b.playing || c.playing) return true;
+    return std::any_of(tunes.begin(), tunes.end(), [](const auto& t) { return t && t->busy(); });
+  }
 };
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)), scratch_(2 * kChunkFrames) {
@@ -102,6 +117,11 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), scratch_(2
 
 Engine::~Engine() {
   cancel_ = true;
+  {
+    // A resting device's thread holds SDL's lock of the device, which closing it takes.
+    std::lock_guard lock(rest_mutex_);
+    rest_changed_.notify_all();
+  }
   if (loader_.joinable()) loader_.join();
   if (device_ != 0) SDL_CloseAudioDevice(device_);
   if (sdl_audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -111,15 +131,55 @@ void Engine::playEffect(std::string_view file) {
   std::int8_t index = -1;
   for (std::size_t i = 0; i < kEffectFiles.size(); ++i)
     if (sameName(file, kEffectFiles[i])) index = static_cast<std::int8_t>(i);
-  commands_.push({Command::Effect, index});
+  queue({Command::Effect, index});
 }
 
 void Engine::play(MediaPlayer player) {
-  commands_.push({Command::Play, static_cast<std::int8_t>(player)});
+  queue({Command::Play, static_cast<std::int8_t>(player)});
 }
 
 void Engine::stop(MediaPlayer player) {
-  commands_.push({Command::Stop, static_cast<std::int8_t>(player)});
+  queue({Command::Stop, static_cast<std::int8_t>(player)});
+}
+
+void Engine::queue(const Command& command) {
+  commands_.push(command);
+  // Either the device's thread sees the command before it rests, or this sees it resting.
+  std::atomic_thread_fence(std::memory_order_seq_cst);
+  if (resting_.load()) {
+    std::lock_guard lock(rest_mutex_);
+    rest_changed_.notify_one();
+  }
+}
+
+void Engine::rest() {
+  std::unique_lock lock(rest_mutex_);
+  resting_.store(true);
+  std::atomic_thread_fence(std::memory_order_seq_cst);
+  rest_changed_.wait(lock, [this] { return !commands_.empty() || cancel_; });
+  resting_.store(false);
+}
+
+void Engine::renderForDevice(float* out, int frames) {
+  // The buffer before the rest was silence, and what follows it starts from silence, so the
+  // device's stall is not heard; the sound that ends it comes in this very buffer.
+  if (silent_ && commands_.empty() && !cancel_) rest();
+  render(out, frames);
+  device_blocks_.fetch_add(1, std::memory_order_relaxed);
+  if (block_sounded_) audible_blocks_.fetch_add(1, std::memory_order_relaxed);
+}
+
+EngineStats Engine::stats() const {
+  EngineStats s;
+  {
+    std::lock_guard lock(ready_mutex_);
+    s.ready = ready_;
+  }
+  if (s.ready) s.report = report_;
+  s.resting = resting_.load();
+  s.device_blocks = device_blocks_.load(std::memory_order_relaxed);
+  s.audible_blocks = audible_blocks_.load(std::memory_order_relaxed);
+  return s;
 }
 
 bool Engine::waitUntilReady(std::chrono::milliseconds timeout) const {
@@ -169,6 +229,7 @@ bool Engine::openDevice() {
     if (device_ != 0) {
       sdl_audio_ = true;
       report_.driver = SDL_GetCurrentAudioDriver();
+      report_.device_frames = have.samples;
       SDL_PauseAudioDevice(device_, 0);
       return true;
     }
@@ -196,7 +257,7 @@ void Engine::load() {
       report_.missing.emplace_back(kTuneFiles[i]);
   }
 
-  // One SoundFont for all three synths; FluidSynth shares the sample data between them.
+  // One SoundFont for all three synths, loaded once.
   TunePlayer* first = nullptr;
   for (auto& t : media->tunes)
     if (t && first == nullptr) first = t.get();
@@ -206,6 +267,7 @@ void Engine::load() {
       if (cancel_) return;
       if (fluid_is_soundfont(font.c_str()) && first->loadSoundFont(font)) {
         report_.soundfont = font;
+        media->font_owner = first;
         break;
       }
     }
@@ -215,7 +277,7 @@ void Engine::load() {
                    "fluid-soundfont-gm or point TYLVAREN_SOUNDFONT at an .sf2 file\n");
     } else {
       for (auto& t : media->tunes)
-        if (t && t.get() != first) t->loadSoundFont(report_.soundfont);
+        if (t && t.get() != first) t->shareSoundFont(*first);
     }
   }
 
@@ -254,7 +316,8 @@ void Engine::apply(Loaded& media, const Command& command) {
       effect_tail_.fadeOut();
     }
     const auto i = static_cast<std::size_t>(command.target);
-    effect_.start(command.target >= 0 && media.effects[i] ? &*media.effects[i] : nullptr);
+    effect_.start(command.target >= 0 && media.effects[i] ? &*media.effects[i] : nullptr,
+                  kEffectLevel);
     return;
   }
   const auto player = static_cast<MediaPlayer>(command.target);
@@ -263,7 +326,7 @@ void Engine::apply(Loaded& media, const Command& command) {
     if (command.kind == Command::Stop) {
       click_.playing = false;
     } else if (!click_.playing) {
-      if (click_.clip == nullptr || click_.atEnd()) click_.start(&*media.click);
+      if (click_.clip == nullptr || click_.atEnd()) click_.start(&*media.click, kClickLevel);
       click_.playing = true;
     }
     return;
@@ -280,9 +343,14 @@ void Engine::apply(Loaded& media, const Command& command) {
 void Engine::render(float* out, int frames) {
   std::fill_n(out, 2 * frames, 0.0f);
   Loaded* media = loaded_.load(std::memory_order_acquire);
-  if (media == nullptr) return;
+  if (media == nullptr) {
+    silent_ = true;
+    block_sounded_ = false;
+    return;
+  }
   for (Command c; commands_.pop(c);)
     apply(*media, c);
+  const bool sounded = media->sounding(effect_, effect_tail_, click_);
   for (int done = 0; done < frames;) {
     const int n = std::min(frames - done, kChunkFrames);
     float* chunk = out + 2 * done;
@@ -293,6 +361,9 @@ void Engine::render(float* out, int frames) {
     click_.mixInto(chunk, n);
     done += n;
   }
+  silent_ = !media->sounding(effect_, effect_tail_, click_);
+  block_sounded_ = sounded || !silent_;
+  // The last guard only: the levels above keep ordinary play inside full scale.
   for (int i = 0; i < 2 * frames; ++i)
     out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }

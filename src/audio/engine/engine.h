@@ -1,7 +1,8 @@
 // Engine: the game's real sound. Three MIDI tunes through FluidSynth, the click player and one
 // effect voice, mixed by render() into SDL's float stereo device. The game's thread only queues
 // commands; a background thread opens the device and loads everything at start, and commands
-// queued before that are applied once it is done.
+// queued before that are applied once it is done. While nothing sounds the device's thread
+// rests and costs nothing; the next command wakes it for the very next buffer.
 #pragma once
 
 #include <array>
@@ -35,13 +36,27 @@ struct EngineOptions {
 struct EngineReport {
   std::string soundfont;             // empty: the music is silent
   std::string driver;                // SDL's audio driver; empty without a device
+  int device_frames = 0;             // frames of one device buffer
   std::vector<std::string> missing;  // media files not found or not readable
+};
+
+// What the device has done so far, for tests and benchmarks.
+struct EngineStats {
+  bool ready = false;                // the load is done
+  bool resting = false;              // the device's thread waits for the next sound
+  std::uint64_t device_blocks = 0;   // buffers the device asked for and got
+  std::uint64_t audible_blocks = 0;  // those of them in which something sounded
+  EngineReport report;               // meaningful once ready
 };
 
 class Engine final : public Audio {
  public:
   // Frames mixed at a time; the device asks for about this many.
   static constexpr int kChunkFrames = 1024;
+  // Where the effects and the click sit in the mix. With the tunes peaking near 0.5, a tune, an
+  // effect and a click at their loudest together stay just inside full scale.
+  static constexpr float kEffectLevel = 0.4f;
+  static constexpr float kClickLevel = 0.3f;
 
   explicit Engine(EngineOptions options = {});
   ~Engine() override;
@@ -56,12 +71,15 @@ class Engine final : public Audio {
   // Mixes the next frames as interleaved stereo float. The device's callback calls it; without
   // a device, its owner does. Silence until the load is done.
   void render(float* out, int frames);
+  // The device's callback: rests first while nothing sounds and nothing is asked, then renders.
+  void renderForDevice(float* out, int frames);
 
   // Waits for the background load; true once it is done.
   bool waitUntilReady(std::chrono::milliseconds timeout) const;
   // What the load found; call after waitUntilReady returned true.
   const EngineReport& report() const { return report_; }
   int sampleRate() const { return options_.sample_rate; }
+  EngineStats stats() const;
 
   // The rendering thread's view of a MIDI player, for tests: its tick (-1 before the load or
   // for the click player) and whether it is playing.
@@ -78,6 +96,8 @@ class Engine final : public Audio {
   void load();
   bool openDevice();
   void apply(Loaded& media, const Command& command);
+  void queue(const Command& command);
+  void rest();
 
   EngineOptions options_;
   SpscQueue<Command, 1024> commands_;
@@ -91,7 +111,16 @@ class Engine final : public Audio {
   std::uint32_t device_ = 0;
   bool sdl_audio_ = false;
 
+  // The device's rest: its thread waits here while nothing sounds, until a command comes.
+  std::mutex rest_mutex_;
+  std::condition_variable rest_changed_;
+  std::atomic<bool> resting_{false};
+  std::atomic<std::uint64_t> device_blocks_{0};
+  std::atomic<std::uint64_t> audible_blocks_{0};
+
   // Rendering thread only.
+  bool silent_ = true;          // after the last render nothing sounds or fades any more
+  bool block_sounded_ = false;  // something sounded in the last render
   std::vector<float> scratch_;
   Voice effect_;
   Voice effect_tail_;  // the effect just cut, fading out

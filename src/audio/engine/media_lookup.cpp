@@ -49,6 +49,9 @@ std::vector<std::string> defaultSoundFonts() {
   std::vector<std::string> fonts;
   if (const char* env = std::getenv("TYLVAREN_SOUNDFONT"); env != nullptr && *env != '\0')
     fonts.emplace_back(env);
+  // The small General MIDI set first: the instruments of our tunes take about 6 MB of it, where
+  // the large sets (FluidSynth's usual default) take 30 MB and more for the same instruments.
+  fonts.emplace_back("/usr/share/sounds/sf2/TimGM6mb.sf2");
   if (fluid_settings_t* settings = new_fluid_settings()) {
     char* path = nullptr;
     if (fluid_settings_dupstr(settings, "synth.default-soundfont", &path) == FLUID_OK && path) {
@@ -59,7 +62,7 @@ std::vector<std::string> defaultSoundFonts() {
   }
   for (const char* path :
        {"/usr/share/sounds/sf3/default-GM.sf3", "/usr/share/sounds/sf2/default-GM.sf2",
-        "/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2"})
+        "/usr/share/sounds/sf2/FluidR3_GM.sf2"})
     fonts.emplace_back(path);
   return fonts;
 }

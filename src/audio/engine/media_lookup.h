@@ -17,8 +17,8 @@ std::vector<std::filesystem::path> defaultMediaDirs();
 std::optional<std::filesystem::path> findMedia(std::string_view name,
                                                const std::vector<std::filesystem::path>& dirs);
 
-// SoundFonts to try, best first: $TYLVAREN_SOUNDFONT, FluidSynth's synth.default-soundfont,
-// then the General MIDI fonts Debian installs.
+// SoundFonts to try, best first: $TYLVAREN_SOUNDFONT, the small TimGM6mb set, FluidSynth's
+// synth.default-soundfont, then the other General MIDI fonts Debian installs.
 std::vector<std::string> defaultSoundFonts();
 
 }  // namespace audio

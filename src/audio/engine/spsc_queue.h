@@ -22,6 +22,11 @@ class SpscQueue {
     return true;
   }
 
+  // Consumer side.
+  bool empty() const {
+    return head_.load(std::memory_order_relaxed) == tail_.load(std::memory_order_acquire);
+  }
+
   // Consumer side. False when empty.
   bool pop(T& item) {
     const std::size_t head = head_.load(std::memory_order_relaxed);

@@ -3,32 +3,57 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <cmath>
+
+#include "audio/engine/midi_programs.h"
 
 namespace audio {
 namespace {
 
-// Loud enough beside the effects, with headroom for the busiest bars.
-constexpr double kSynthGain = 0.7;
+// The tunes peak near 0.5 at this gain, which leaves room for an effect and a click on top.
+constexpr double kSynthGain = 0.5;
+// Voices per tune: room for the busiest bar of ours, so no voice is ever stolen (a stolen voice
+// stops dead, with a click).
+constexpr int kPolyphony = 64;
+// The drum kit's release, in timecents added to the kit's own: a quarter as long. Our cymbals are
+// struck again long before their tails die away; the overlapping tails were two thirds of all
+// voices and of the work. Shortened, a ride still rings on under the next stroke.
+constexpr float kDrumReleaseChange = -2400.0f;
+constexpr int kDrumChannel = 9;
+// The synth renders at this rate at most, and its output is stretched to the device's. Most of
+// the small SoundFont's samples are recordings at 22 kHz or less, so little is lost, and the
+// synthesis, by far the engine's largest cost, shrinks by a quarter against 32 kHz.
+constexpr int kSynthRate = 24000;
 
 }  // namespace
 
-TunePlayer::TunePlayer(int sample_rate, const std::vector<std::uint8_t>& midi_file) {
+TunePlayer::TunePlayer(int sample_rate, const std::vector<std::uint8_t>& midi_file)
+    : step_(static_cast<double>(std::min(sample_rate, kSynthRate)) / sample_rate),
+      block_(2 * kBlockFrames) {
   settings_ = new_fluid_settings();
   if (settings_ == nullptr) return;
-  fluid_settings_setnum(settings_, "synth.sample-rate", sample_rate);
+  fluid_settings_setnum(settings_, "synth.sample-rate", std::min(sample_rate, kSynthRate));
   fluid_settings_setnum(settings_, "synth.gain", kSynthGain);
-  fluid_settings_setint(settings_, "synth.polyphony", 96);
+  fluid_settings_setint(settings_, "synth.polyphony", kPolyphony);
+  // Only the instruments the tunes use are read into memory (a few megabytes rather than the
+  // whole SoundFont), and they are read while loading, not when a tune first reaches them.
+  fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
   fluid_settings_setint(settings_, "synth.chorus.active", 0);
   fluid_settings_setint(settings_, "synth.reverb.active", 0);
   // Only the rendering thread touches the synth once it is built.
   fluid_settings_setint(settings_, "synth.threadsafe-api", 0);
   // The player must count the synth's samples, never the wall clock.
   fluid_settings_setstr(settings_, "player.timing-source", "sample");
+  // Each synth plays one tune, which sets up its own channels; a reset would also undo the
+  // drum kit's shorter release.
+  fluid_settings_setint(settings_, "player.reset-synth", 0);
   synth_ = new_fluid_synth(settings_);
   if (synth_ == nullptr) return;
   // Linear interpolation: indistinguishable in these tunes, and the music then costs about a
   // percent of one core.
   fluid_synth_set_interp_method(synth_, -1, FLUID_INTERP_LINEAR);
+  fluid_synth_set_gen(synth_, kDrumChannel, GEN_VOLENVRELEASE, kDrumReleaseChange);
+  instruments_ = midiPrograms(midi_file);
   player_ = new_fluid_player(synth_);
   if (player_ != nullptr &&
       fluid_player_add_mem(player_, midi_file.data(), midi_file.size()) != FLUID_OK) {
@@ -39,15 +64,39 @@ TunePlayer::TunePlayer(int sample_rate, const std::vector<std::uint8_t>& midi_fi
 
 TunePlayer::~TunePlayer() {
   if (player_ != nullptr) delete_fluid_player(player_);
+  if (borrowed_ != nullptr) fluid_synth_remove_sfont(synth_, borrowed_);
   if (synth_ != nullptr) delete_fluid_synth(synth_);
   if (settings_ != nullptr) delete_fluid_settings(settings_);
 }
 
 bool TunePlayer::loadSoundFont(const std::string& path) {
-  if (synth_ == nullptr || fluid_synth_sfload(synth_, path.c_str(), 1) == FLUID_FAILED)
-    return false;
+  if (synth_ == nullptr) return false;
+  const int id = fluid_synth_sfload(synth_, path.c_str(), 1);
+  if (id == FLUID_FAILED) return false;
+  pinInstruments(id);
   audible_ = true;
   return true;
+}
+
+void TunePlayer::shareSoundFont(const TunePlayer& owner) {
+  if (synth_ == nullptr || owner.synth_ == nullptr || !owner.audible_) return;
+  fluid_sfont_t* font = fluid_synth_get_sfont(owner.synth_, 0);
+  if (font == nullptr) return;
+  const int id = fluid_synth_add_sfont(synth_, font);
+  if (id == FLUID_FAILED) return;
+  borrowed_ = font;
+  pinInstruments(id);
+  audible_ = true;
+}
+
+void TunePlayer::pinInstruments(int font_id) {
+  // Pinned, a preset keeps its samples when a channel changes program, so the sound thread never
+  // reads the file.
+  // The piano and the standard kit are what every channel holds after a reset.
+  fluid_synth_pin_preset(synth_, font_id, 0, 0);
+  fluid_synth_pin_preset(synth_, font_id, 128, 0);
+  for (const auto& [bank, program] : instruments_)
+    fluid_synth_pin_preset(synth_, font_id, bank, program);
 }
 
 void TunePlayer::play() {
@@ -89,19 +138,46 @@ void TunePlayer::silence() {
   drain_left_ = kDrainFrames;
 }
 
+void TunePlayer::nextSynthFrame() {
+  if (used_ == kBlockFrames) {
+    fluid_synth_write_float(synth_, kBlockFrames, block_.data(), 0, 2, block_.data(), 1, 2);
+    used_ = 0;
+  }
+  std::rotate(frames_.begin(), frames_.begin() + 1, frames_.end());
+  frames_.back() = {block_[2 * used_], block_[2 * used_ + 1]};
+  ++used_;
+}
+
 void TunePlayer::mixInto(float* out, int frames, float* scratch) {
   if (!running_ && !fading_ && drain_left_ == 0) return;
-  fluid_synth_write_float(synth_, frames, scratch, 0, 2, scratch, 1, 2);
   if (!running_ && !fading_) {
+    // Unheard, so no stretching: the synth's frames for this stretch of time, then the next
+    // sound starts from silence.
+    const int synth_frames = std::min(frames, static_cast<int>(std::ceil(frames * step_)));
+    fluid_synth_write_float(synth_, synth_frames, scratch, 0, 2, scratch, 1, 2);
     drain_left_ = std::max(0, drain_left_ - frames);
+    frames_ = {};
+    phase_ = 0.0;
+    used_ = kBlockFrames;
     return;
   }
   constexpr float kStep = 1.0f / kFadeFrames;
   for (int i = 0; i < frames; ++i) {
     gain_ = running_ ? std::min(1.0f, gain_ + kStep) : std::max(0.0f, gain_ - kStep);
-    if (!audible_) continue;
-    out[2 * i] += scratch[2 * i] * gain_;
-    out[2 * i + 1] += scratch[2 * i + 1] * gain_;
+    if (audible_) {
+      const auto t = static_cast<float>(phase_);
+      for (std::size_t c = 0; c < 2; ++c) {
+        // Cubic Hermite between the middle two of four synth frames: smooth, and it keeps the
+        // top octave clearer than a straight line between two.
+        const float x0 = frames_[0][c], x1 = frames_[1][c], x2 = frames_[2][c], x3 = frames_[3][c];
+        const float c1 = 0.5f * (x2 - x0);
+        const float c2 = x0 - 2.5f * x1 + 2.0f * x2 - 0.5f * x3;
+        const float c3 = 0.5f * (x3 - x0) + 1.5f * (x1 - x2);
+        out[2 * i + c] += (((c3 * t + c2) * t + c1) * t + x1) * gain_;
+      }
+    }
+    for (phase_ += step_; phase_ >= 1.0; phase_ -= 1.0)
+      nextSynthFrame();
   }
   if (fading_ && gain_ <= 0.0f) {
     silence();

@@ -4,12 +4,16 @@
 # types a name and closes the start guide; from then on the game runs by its clock. Reports the
 # resident memory at 1 minute and at the end, and the CPU of the whole run and of the time after
 # the first minute. The sound goes through SDL's file driver into a pipe, so the script can see
-# the program really played: it fails unless the program lived to the end, its audio output
-# kept flowing and the music put sound into it.
+# the program really played: it fails unless the game got into play, the program lived to the
+# end, its audio output kept flowing and the music put sound into it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/qt-release}"
 minutes="${2:-30}"
+if [ "$minutes" -lt 2 ]; then
+  echo "long_run: MINUTES must be at least 2 (the first minute is the settling one)" >&2
+  exit 2
+fi
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTYLVAREN_TESTS=OFF >/dev/null
 nice cmake --build "$build" -j 6 >/dev/null
 
@@ -66,6 +70,19 @@ sleep 4
 "$build/tylvaren_keys" d o l g o Return
 sleep 2
 "$build/tylvaren_keys" Escape
+# In play: the main window bears the player's name and the start guide is gone.
+in_play() {
+  local tree guide
+  tree=$(xwininfo -root -tree 2>/dev/null) || return 1
+  grep -q '"Байтолов dolgo"' <<<"$tree" || return 1
+  guide=$(grep '"Руководство к действию"' <<<"$tree" | awk '{print $1}')
+  [ -z "$guide" ] || xwininfo -id "$guide" | grep -q "IsUnMapped"
+}
+for _ in $(seq 50); do
+  in_play && break
+  sleep 0.2
+done
+in_play || { echo "long_run: the game never got past its name entry" >&2; exit 1; }
 start=$(date +%s)
 
 rss_kb() { awk '/^VmRSS/ {print $2}' "/proc/$game_pid/status"; }

@@ -467,6 +467,12 @@ int main(int argc, char** argv) {
   }
   const long limit = std::strtol(argv[1], nullptr, 10);
   const std::uint64_t seed = std::strtoull(argv[2], nullptr, 10);
+  // Without a session bus Qt's probe for a desktop-wide menu bar starts one through
+  // dbus-launch, which can block the first window for good on a bare display server; the
+  // game's menu belongs in its window anyway.
+  if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tylvaren-monkey-bus");
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   int qargc = 1;
   QApplication qapp(qargc, argv);
   if (QGuiApplication::platformName() != QLatin1String("xcb")) {

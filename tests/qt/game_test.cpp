@@ -39,10 +39,12 @@ TEST_F(GameTest, ANameTypedAndEnterLeadThroughTheGuideIntoPlay) {
   EXPECT_EQ(edit->text(), QStringLiteral("Вася"));
 
   bool guideWasOpen = false;
-  QTimer::singleShot(100, [&] {
-    guideWasOpen = host.window(guide).isVisible() && guide.modal();
-    qttest::key(host.window(guide), Qt::Key_Escape, QStringLiteral("\x1b"));
-  });
+  QWidget* guideWindow = &host.window(guide);
+  qttest::whenUp([guideWindow](QWidget* w) { return w == guideWindow; },
+                 [&](QWidget*) {
+                   guideWasOpen = host.window(guide).isVisible() && guide.modal();
+                   qttest::key(host.window(guide), Qt::Key_Escape, QStringLiteral("\x1b"));
+                 });
   qttest::key(*edit, Qt::Key_Return, QStringLiteral("\r"));  // returns once the guide closed
 
   EXPECT_TRUE(guideWasOpen);

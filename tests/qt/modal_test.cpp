@@ -199,8 +199,9 @@ TEST_F(ModalTest, MessageBoxesAnswerOkOrCancel) {
 TEST_F(ModalTest, FileDialogsOfferTheFilterAndGiveTheChosenName) {
   app.start();
   const QString folder = QDir::tempPath();
-  QTimer::singleShot(50, [folder] {
-    auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+  const auto isFileDialog = [](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; };
+  qttest::whenUp(isFileDialog, [folder](QWidget* w) {
+    auto* box = qobject_cast<QFileDialog*>(w);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->nameFilters(), QStringList{QStringLiteral("Игры (*.sav)")});
     box->setDirectory(folder);
@@ -211,8 +212,8 @@ TEST_F(ModalTest, FileDialogsOfferTheFilterAndGiveTheChosenName) {
   ASSERT_TRUE(name.has_value());
   EXPECT_EQ(QString::fromStdString(*name), QDir(folder).filePath(QStringLiteral("partie.sav")));
 
-  QTimer::singleShot(50, [] {
-    auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+  qttest::whenUp(isFileDialog, [](QWidget* w) {
+    auto* box = qobject_cast<QFileDialog*>(w);
     ASSERT_NE(box, nullptr);
     box->reject();
   });

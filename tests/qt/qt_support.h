@@ -9,7 +9,10 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
+#include <memory>
 
 #include "ui/model/application.h"
 #include "ui/qt/form_window.h"
@@ -27,7 +30,14 @@ inline QApplication& qtApp() {
 }
 
 struct AppGuard {
-  AppGuard() { qtApp(); }
+  AppGuard() {
+    qtApp();
+    // A test whose game ended left QCoreApplication::exit() behind, and with it every later
+    // event loop (a dialog's, a modal window's) would return at once. One pass through the
+    // application's own loop clears that.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+  }
 };
 
 class QtTest : public ::testing::Test {
@@ -57,6 +67,23 @@ inline bool pumpUntil(Done done, int maxMs = 5000) {
   while (!done() && t.elapsed() < maxMs)
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   return done();
+}
+
+// Acts on the first modal window that `is` accepts as soon as it is up, or on nullptr after ten
+// seconds without one: a loaded machine only waits longer, it does not fail.
+inline void whenUp(std::function<bool(QWidget*)> is, std::function<void(QWidget*)> act) {
+  auto* timer = new QTimer;
+  auto since = std::make_shared<QElapsedTimer>();
+  since->start();
+  QObject::connect(timer, &QTimer::timeout, [=] {
+    QWidget* w = QApplication::activeModalWidget();
+    const bool up = w && is(w);
+    if (!up && since->elapsed() < 10000) return;
+    timer->stop();
+    timer->deleteLater();
+    act(up ? w : nullptr);
+  });
+  timer->start(10);
 }
 
 inline void mouse(QWidget& w, QEvent::Type type, QPoint p, Qt::MouseButton b = Qt::LeftButton,

@@ -23,39 +23,41 @@ class SaveDialogTest : public qttest::QtTest {
     app.start();
     auto* edit = qobject_cast<QLineEdit*>(host.textWidget(game.mainWindow().Edit1));
     qttest::key(*edit, Qt::Key_unknown, QStringLiteral("Я"));
-    QTimer::singleShot(100, [this] {
-      qttest::key(host.window(*app.findForm("Form18")), Qt::Key_Escape, QStringLiteral("\x1b"));
-    });
+    QWidget* guide = &host.window(*app.findForm("Form18"));
+    qttest::whenUp(
+        [guide](QWidget* w) { return w == guide; },
+        [guide](QWidget*) { qttest::key(*guide, Qt::Key_Escape, QStringLiteral("\x1b")); });
     qttest::key(*edit, Qt::Key_Return, QStringLiteral("\r"));
   }
 
   // Answers the next file dialog: records what it offers, then picks `name` in `folder`.
   void answerDialog(const QString& shot, const QString& folder, const QString& name) {
-    QTimer::singleShot(200, [=, this] {
-      auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      if (!box) {
-        // Never leave a dialog waiting for an answer that will not come.
-        if (QWidget* other = QApplication::activeModalWidget()) other->close();
-        ADD_FAILURE() << "no file dialog";
-        return;
-      }
-      offeredFolder = box->directory().absolutePath();
-      offeredFilters = box->nameFilters();
-      offeredName = box->selectedFiles().value(0);
-      clockRan = game.mainWindow().Timer1.enabled();
-      const QString shots = qEnvironmentVariable("TYLVAREN_SHOTS");
-      if (!shots.isEmpty()) box->grab().save(QDir(shots).filePath(shot));
-      box->setDirectory(folder);
-      // Typed into the name field, as a player would.
-      auto* field = box->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      if (!field) {
-        box->reject();
-        ADD_FAILURE() << "no name field";
-        return;
-      }
-      field->setText(name);
-      static_cast<QDialog*>(box)->accept();
-    });
+    qttest::whenUp([](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
+                   [=, this](QWidget* w) {
+                     auto* box = qobject_cast<QFileDialog*>(w);
+                     if (!box) {
+                       // Never leave a dialog waiting for an answer that will not come.
+                       if (QWidget* other = QApplication::activeModalWidget()) other->close();
+                       ADD_FAILURE() << "no file dialog";
+                       return;
+                     }
+                     offeredFolder = box->directory().absolutePath();
+                     offeredFilters = box->nameFilters();
+                     offeredName = box->selectedFiles().value(0);
+                     clockRan = game.mainWindow().Timer1.enabled();
+                     const QString shots = qEnvironmentVariable("TYLVAREN_SHOTS");
+                     if (!shots.isEmpty()) box->grab().save(QDir(shots).filePath(shot));
+                     box->setDirectory(folder);
+                     // Typed into the name field, as a player would.
+                     auto* field = box->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                     if (!field) {
+                       box->reject();
+                       ADD_FAILURE() << "no name field";
+                       return;
+                     }
+                     field->setText(name);
+                     static_cast<QDialog*>(box)->accept();
+                   });
   }
 
   audio::SilentAudio audio;

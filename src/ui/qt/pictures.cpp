@@ -1,10 +1,12 @@
 #include "ui/qt/pictures.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QSet>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -169,9 +171,37 @@ QString Pictures::file(const QString& base) {
   return files_.value(base);
 }
 
+namespace {
+
+// An SVG's size as its root element declares it: read without parsing the drawing, which is
+// parsed once, when it is drawn. Empty when the root gives no plain pixel size.
+QSize declaredSvgSize(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QXmlStreamReader xml(&file);
+  if (!xml.readNextStartElement() || xml.name() != QLatin1String("svg")) return {};
+  auto pixels = [&](const char* name) {
+    QStringView v = xml.attributes().value(QLatin1String(name));
+    if (v.endsWith(QLatin1String("px"))) v.chop(2);
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok && d > 0 ? static_cast<int>(std::lround(d)) : 0;
+  };
+  const QSize size(pixels("width"), pixels("height"));
+  return size.isEmpty() ? QSize() : size;
+}
+
+}  // namespace
+
 QSize Pictures::fileSize(const QString& path) {
   if (sizes_.contains(path)) return sizes_.value(path);
-  QSize size = isSvg(path) ? QSvgRenderer(path).defaultSize() : QImageReader(path).size();
+  QSize size;
+  if (isSvg(path)) {
+    size = declaredSvgSize(path);
+    if (size.isEmpty()) size = QSvgRenderer(path).defaultSize();
+  } else {
+    size = QImageReader(path).size();
+  }
   sizes_.insert(path, size);
   return size;
 }

@@ -28,6 +28,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "audio/common/silent_audio.h"
@@ -105,26 +106,15 @@ struct Tally {
   std::set<std::string> windows;  // every window that was on top
 };
 
+// The keysym of each key the player presses; F5, which the game does not know, for the rest.
 const char* keysymOf(ui::Key k) {
-  switch (k) {
-    case ui::Key::Enter:
-      return "Return";
-    case ui::Key::Escape:
-      return "Escape";
-    case ui::Key::Tab:
-      return "Tab";
-    case ui::Key::Backspace:
-      return "BackSpace";
-    case ui::Key::Left:
-      return "Left";
-    case ui::Key::Right:
-      return "Right";
-    case ui::Key::Up:
-      return "Up";
-    case ui::Key::Down:
-      return "Down";
-    case ui::Key::Other:
-      break;
+  static constexpr std::pair<ui::Key, const char*> kKeysyms[] = {
+      {ui::Key::Enter, "Return"}, {ui::Key::Escape, "Escape"},
+      {ui::Key::Tab, "Tab"},      {ui::Key::Backspace, "BackSpace"},
+      {ui::Key::Left, "Left"},    {ui::Key::Right, "Right"},
+      {ui::Key::Up, "Up"},        {ui::Key::Down, "Down"}};
+  for (const auto& [key, name] : kKeysyms) {
+    if (key == k) return name;
   }
   return "F5";
 }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "core/game_state.h"
@@ -44,6 +45,10 @@ struct Broken {
   std::function<void(GameState&)> change;
   const char* named;  // a word of the report
 };
+
+void PrintTo(const Broken& b, std::ostream* os) {
+  *os << b.what;
+}
 
 class EachBrokenRecord : public ::testing::TestWithParam<Broken> {};
 

@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# bench/long_run.sh [BUILD_DIR] [MINUTES]: the real program, built for Release, playing on a
+# display server of its own for MINUTES of wall time (default 30) with the music on. A player
+# types a name and closes the start guide; from then on the game runs by its clock. Reports the
+# resident memory at 1 minute and at the end, and the CPU of the whole run and of the time after
+# the first minute. The sound goes through SDL's file driver into a pipe, so the script can see
+# the program really played: it fails unless the game got into play, the program lived to the
+# end, its audio output kept flowing and the music put sound into it.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$root/build/qt-release}"
+minutes="${2:-30}"
+if [ "$minutes" -lt 2 ]; then
+  echo "long_run: MINUTES must be at least 2 (the first minute is the settling one)" >&2
+  exit 2
+fi
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTYLVAREN_TESTS=OFF >/dev/null
+nice cmake --build "$build" -j 6 >/dev/null
+
+display=""
+for n in $(seq 170 199); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+    display=":$n"
+    break
+  fi
+done
+[ -n "$display" ] || { echo "long_run: no free display number" >&2; exit 1; }
+work="$(mktemp -d)"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+game_pid=""
+reader_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$reader_pid" ] && kill "$reader_pid" 2>/dev/null || true
+  kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+for _ in $(seq 50); do
+  [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+  sleep 0.1
+done
+
+# The program's sound output: bytes that came, and bytes that were not silence.
+mkfifo "$work/audio"
+python3 - "$work/audio" "$work/audio.count" <<'PY' &
+import os, sys
+total = loud = 0
+with open(sys.argv[1], "rb") as pipe:
+    while True:
+        block = pipe.read(1 << 16)
+        if not block:
+            break
+        total += len(block)
+        loud += len(block) - block.count(0)
+        with open(sys.argv[2] + ".new", "w") as out:
+            out.write(f"{total} {loud}\n")
+        os.replace(sys.argv[2] + ".new", sys.argv[2])
+PY
+reader_pid=$!
+
+export DISPLAY="$display" QT_QPA_PLATFORM=xcb
+# The file driver waits one buffer's time per buffer, as a sound card takes its samples.
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio"
+"$build/tylvaren" >"$work/program.log" 2>&1 &
+game_pid=$!
+sleep 4
+# A player's name, Enter, then Escape closes the start guide: the clock and tune 1 start.
+"$build/tylvaren_keys" d o l g o Return
+sleep 2
+"$build/tylvaren_keys" Escape
+# In play: the main window bears the player's name and the start guide is gone.
+in_play() {
+  local tree guide
+  tree=$(xwininfo -root -tree 2>/dev/null) || return 1
+  grep -q '"Байтолов dolgo"' <<<"$tree" || return 1
+  guide=$(grep '"Руководство к действию"' <<<"$tree" | awk '{print $1}')
+  [ -z "$guide" ] || xwininfo -id "$guide" | grep -q "IsUnMapped"
+}
+for _ in $(seq 50); do
+  in_play && break
+  sleep 0.2
+done
+in_play || { echo "long_run: the game never got past its name entry" >&2; exit 1; }
+start=$(date +%s)
+
+rss_kb() { awk '/^VmRSS/ {print $2}' "/proc/$game_pid/status"; }
+# utime + stime of the process, in clock ticks.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }
+alive() { kill -0 "$game_pid" 2>/dev/null; }
+audio_bytes() { cut -d' ' -f1 "$work/audio.count" 2>/dev/null || echo 0; }
+
+sleep 60
+alive || { echo "long_run: the program ended in its first minute" >&2; cat "$work/program.log" >&2; exit 1; }
+rss1=$(rss_kb)
+cpu1=$(cpu_ticks)
+audio1=$(audio_bytes)
+t1=$(date +%s)
+sleep $(( minutes * 60 - 60 ))
+alive || { echo "long_run: the program did not live to the end" >&2; cat "$work/program.log" >&2; exit 1; }
+rss2=$(rss_kb)
+cpu2=$(cpu_ticks)
+t2=$(date +%s)
+sleep 2
+read -r audio2 loud < "$work/audio.count" || true
+hz=$(getconf CLK_TCK)
+
+awk -v r1="$rss1" -v r2="$rss2" -v c1="$cpu1" -v c2="$cpu2" -v hz="$hz" -v t0="$start" \
+    -v t1="$t1" -v t2="$t2" -v a1="$audio1" -v a2="$audio2" -v loud="$loud" -v m="$minutes" 'BEGIN {
+  printf "long run: %d minutes of the real program with the music on\n", m
+  printf "  RSS at 1 minute %.1f MB, at the end %.1f MB (%+.1f MB)\n", r1/1024, r2/1024, (r2-r1)/1024
+  printf "  CPU %.2f %% of one core over the whole run, %.2f %% after the first minute\n",
+         100*c2/hz/(t2-t0+6), 100*(c2-c1)/hz/(t2-t1)
+  printf "  sound output %.0f MB (%.0f kB/s after the first minute), %.1f MB of it not silence\n",
+         a2/1e6, (a2-a1)/1e3/(t2-t1), loud/1e6
+}'
+if [ "$audio2" -le "$audio1" ]; then
+  echo "long_run: the sound output stopped flowing" >&2
+  exit 1
+fi
+if [ "$loud" -eq 0 ]; then
+  echo "long_run: the music never made a sound" >&2
+  exit 1
+fi
+grep -v "XDG_RUNTIME_DIR" "$work/program.log" >&2 || true

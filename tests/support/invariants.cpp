@@ -1,0 +1,381 @@
+#include "support/invariants.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "computer/shop_rules.h"
+#include "computer/software_rules.h"
+#include "core/ladders.h"
+#include "hacking/programs.h"
+
+namespace testing_support {
+
+namespace {
+
+using core::GameState;
+using IntField = std::int32_t GameState::*;
+using TextField = std::string GameState::*;
+
+// --- Integer fields: a closed range each -------------------------------------------------
+
+struct IntRange {
+  const char* name;
+  IntField field;
+  std::int64_t lo;
+  std::int64_t hi;
+};
+
+constexpr std::int64_t kUp = INT32_MAX;
+
+constexpr IntRange kIntRanges[] = {
+    {"Intro_Count", &GameState::Intro_Count, 0, 3},
+    {"Idle_Hours", &GameState::Idle_Hours, 0, kUp},
+    {"Search_Target", &GameState::Search_Target, 0, 2},
+    {"Mes_Time", &GameState::Mes_Time, 0, kUp},
+    {"Day", &GameState::Day, 1, 30},
+    {"Month", &GameState::Month, 1, 12},
+    {"Year", &GameState::Year, 1998, kUp},
+    {"Hour", &GameState::Hour, 0, 23},
+    {"Total_Hours", &GameState::Total_Hours, 0, kUp},
+    {"BBS_Down", &GameState::BBS_Down, 0, kUp},
+    {"BBS_Up", &GameState::BBS_Up, 0, kUp},
+    {"Soft", &GameState::Soft, 0, kUp},
+    {"Search_Count", &GameState::Search_Count, 0, kUp},
+    {"Dial_Count", &GameState::Dial_Count, 0, kUp},
+    {"Dial_Target", &GameState::Dial_Target, 0, 139},
+    {"Transfer_Mode", &GameState::Transfer_Mode, 0, 2},
+    {"BBS_Msg_Count", &GameState::BBS_Msg_Count, 0, kUp},
+    {"Offer_Kind", &GameState::Offer_Kind, 0, 6},
+    {"Pro_Offer", &GameState::Pro_Offer, 0, 5},
+    {"Task1_State", &GameState::Task1_State, 0, 2},
+    {"Task2_State", &GameState::Task2_State, 0, 2},
+    {"Task3_State", &GameState::Task3_State, 0, 2},
+    {"Task4_State", &GameState::Task4_State, 0, 2},
+    {"Pro1_State", &GameState::Pro1_State, 0, 2},
+    {"Pro2_State", &GameState::Pro2_State, 0, 2},
+    {"Pro3_State", &GameState::Pro3_State, 0, 2},
+    {"Pro4_State", &GameState::Pro4_State, 0, 2},
+    {"Pro5_State", &GameState::Pro5_State, 0, 2},
+    {"Pro1_Done", &GameState::Pro1_Done, 0, 1},
+    {"Pro2_Done", &GameState::Pro2_Done, 0, 1},
+    {"Pro3_Done", &GameState::Pro3_Done, 0, 1},
+    {"Pro4_Done", &GameState::Pro4_Done, 0, 1},
+    {"Pro5_Done", &GameState::Pro5_Done, 0, 1},
+    {"Attack_Ticks", &GameState::Attack_Ticks, 0, kUp},
+    {"Dial_Step", &GameState::Dial_Step, 0, kUp},
+    {"Program_Count", &GameState::Program_Count, 0, 7},
+    {"Program_Index", &GameState::Program_Index, 0, 7},
+    {"Attack_Stage", &GameState::Attack_Stage, 0, 5},
+    {"Virus_Count", &GameState::Virus_Count, 0, 5},
+    {"Info_Phase", &GameState::Info_Phase, 0, 3},
+    {"Paddle_Width", &GameState::Paddle_Width, 0, 46},
+    {"Arcade_Tick", &GameState::Arcade_Tick, 0, 31},
+};
+
+// --- Integer fields: a set of values each -------------------------------------------------
+
+struct IntSet {
+  const char* name;
+  IntField field;
+  std::array<int, 6> values;
+  int count;
+};
+
+constexpr IntSet kIntSets[] = {
+    // The nominal rates of the job table.
+    {"Work_Pay", &GameState::Work_Pay, {0, 10, 20, 30, 50, 100}, 6},
+    {"Expenses", &GameState::Expenses, {0, 10, 20, 30, 50, 100}, 6},
+    // Before the first search, then 3..6.
+    {"Search_Ticks", &GameState::Search_Ticks, {0, 3, 4, 5, 6}, 5},
+    // Zero until the first arcade game.
+    {"Ball_DX", &GameState::Ball_DX, {0, -2, 2}, 3},
+    {"Ball_DY", &GameState::Ball_DY, {0, -2, 2}, 3},
+    {"Ball_Speed", &GameState::Ball_Speed, {0, 2}, 2},
+};
+
+// --- Text fields: one of a list each --------------------------------------------------------
+
+struct TextDomain {
+  const char* name;
+  TextField field;
+  std::vector<std::string_view> values;
+};
+
+template <typename Range>
+std::vector<std::string_view> listOf(const Range& range) {
+  return {range.begin(), range.end()};
+}
+
+std::vector<std::string_view> jobNames() {
+  std::vector<std::string_view> names;
+  for (const core::Job& job : core::kJobs)
+    names.push_back(job.name);
+  return names;
+}
+
+std::vector<std::string_view> hackStandings() {
+  std::vector<std::string_view> names = {"Не опасный"};
+  for (const hacking::Standing& s : hacking::kStandings)
+    names.push_back(s.name);
+  return names;
+}
+
+// Nothing, or a rung of the shop's ladder.
+std::vector<std::string_view> shopLevels(computer::shop::Item item) {
+  std::vector<std::string_view> levels = {core::kNone};
+  for (const computer::shop::Step& step : computer::shop::ladder(item).steps)
+    levels.push_back(step.to);
+  return levels;
+}
+
+// Nothing, or one of the systems the software window installs.
+std::vector<std::string_view> installable(bool system) {
+  std::vector<std::string_view> values = {core::kNone};
+  for (int button = 1; button <= 8; ++button) {
+    const computer::InstallRow& row = computer::installRow(button);
+    if (row.system == system) values.push_back(row.value);
+  }
+  return values;
+}
+
+const std::vector<TextDomain>& textDomains() {
+  using computer::shop::Item;
+  static const std::vector<TextDomain> domains = {
+      {"Emoc", &GameState::Emoc, listOf(core::kMoods)},
+      {"Status", &GameState::Status, listOf(core::kRanks)},
+      {"Work", &GameState::Work, jobNames()},
+      {"Hack_Status", &GameState::Hack_Status, hackStandings()},
+      {"BBS_Status", &GameState::BBS_Status, {"Низкий", "Средний", "Высокий"}},
+      {"Computer", &GameState::Computer, shopLevels(Item::Computer)},
+      {"Memory", &GameState::Memory, shopLevels(Item::Memory)},
+      {"HDD", &GameState::HDD, shopLevels(Item::HDD)},
+      {"Modem", &GameState::Modem, shopLevels(Item::Modem)},
+      {"CD_ROM", &GameState::CD_ROM, shopLevels(Item::CD_ROM)},
+      {"SB", &GameState::SB, shopLevels(Item::SB)},
+      {"Systema", &GameState::Systema, installable(true)},
+      {"Language", &GameState::Language, installable(false)},
+  };
+  return domains;
+}
+
+// --- Rules between fields ----------------------------------------------------------------------
+
+int ladderIndex(std::string_view value, const std::vector<std::string_view>& ladder) {
+  auto it = std::find(ladder.begin(), ladder.end(), value);
+  return it == ladder.end() ? -1 : static_cast<int>(it - ladder.begin());
+}
+
+bool isNumber(std::string_view text, int lo, int hi) {
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() && text[0] != '0' &&
+         value >= lo && value <= hi;
+}
+
+// A game date as the BBS writes it: day, month and year joined by points, no leading zeros.
+bool isGameDate(std::string_view text) {
+  const auto first = text.find('.');
+  const auto second = first == std::string_view::npos ? first : text.find('.', first + 1);
+  if (second == std::string_view::npos) return false;
+  return isNumber(text.substr(0, first), 1, 30) &&
+         isNumber(text.substr(first + 1, second - first - 1), 1, 12) &&
+         isNumber(text.substr(second + 1), 1998, INT32_MAX);
+}
+
+// Each promotion sets its own odds and every scan that finds viruses adds 30, up to 729.
+bool validVirusOdds(int odds) {
+  constexpr int kBases[] = {120, 180, 220, 330, 500};
+  return odds <= 729 && std::any_of(std::begin(kBases), std::end(kBases), [odds](int base) {
+           return odds >= base && (odds - base) % 30 == 0;
+         });
+}
+
+// Every rung held was bought with the computer its step asks for, and the computer only
+// ever gets better, so the shop would still sell each of those steps to the player now. The
+// shop's own rule says so, asked on a copy; the answer is kept until the hardware changes.
+bool hardwareFits(const GameState& s) {
+  using computer::shop::Item;
+  using Parts = std::array<std::string, computer::shop::kItemCount>;
+  thread_local Parts lastParts;
+  thread_local bool lastAnswer = true;
+  thread_local bool asked = false;
+  Parts parts;
+  for (Item item : computer::shop::kItems)
+    parts[static_cast<std::size_t>(item)] = computer::shop::level(s, item);
+  if (asked && parts == lastParts) return lastAnswer;
+  bool fits = true;
+  for (Item item : computer::shop::kItems) {
+    const computer::shop::Ladder& ladder = computer::shop::ladder(item);
+    const std::string& level = s.*ladder.field;
+    if (!core::owned(level) || item == Item::Computer) continue;
+    for (const computer::shop::Step& step : ladder.steps) {
+      GameState probe = s;
+      probe.*ladder.field = std::string(step.from);
+      probe.Money = INT32_MAX / 2;
+      if (!computer::shop::buy(probe, item)) fits = false;
+      if (step.to == level) break;
+    }
+  }
+  lastParts = parts;
+  lastAnswer = fits;
+  asked = true;
+  return fits;
+}
+
+int tasksActive(const GameState& s) {
+  const int states[] = {s.Task1_State, s.Task2_State, s.Task3_State, s.Task4_State, s.Pro1_State,
+                        s.Pro2_State,  s.Pro3_State,  s.Pro4_State,  s.Pro5_State};
+  return static_cast<int>(std::count(std::begin(states), std::end(states), 1));
+}
+
+bool professionalOnlyAfterTask4(const GameState& s) {
+  const int pro[] = {s.Pro1_State, s.Pro2_State, s.Pro3_State, s.Pro4_State, s.Pro5_State,
+                     s.Pro1_Done,  s.Pro2_Done,  s.Pro3_Done,  s.Pro4_Done,  s.Pro5_Done};
+  return s.Hack_Pro || std::all_of(std::begin(pro), std::end(pro), [](int v) { return v == 0; });
+}
+
+std::string_view bbsStandingFor(int up) {
+  if (up > 10) return "Высокий";
+  if (up >= 7) return "Средний";
+  return "Низкий";
+}
+
+struct Rule {
+  const char* what;
+  std::function<bool(const GameState&)> holds;
+};
+
+const std::vector<Rule>& rules() {
+  static const std::vector<Rule> table = {
+      {"Anti_Virus is nothing, a game date or \"Хакерский\"",
+       [](const GameState& s) {
+         return s.Anti_Virus == core::kNone || s.Anti_Virus == "Хакерский" ||
+                isGameDate(s.Anti_Virus);
+       }},
+      {"Virus_Odds is a promotion's odds plus steps of 30, at most 729",
+       [](const GameState& s) { return validVirusOdds(s.Virus_Odds); }},
+      {"Transfer_Delay is 0 before the BBS set-up, 100 after it, 30..69 in a transfer",
+       [](const GameState& s) {
+         return s.Transfer_Delay == 0 || s.Transfer_Delay == 100 ||
+                (s.Transfer_Delay >= 30 && s.Transfer_Delay <= 69);
+       }},
+      {"Paddle_Width is even", [](const GameState& s) { return s.Paddle_Width % 2 == 0; }},
+      {"Mes_Time is not ahead of Total_Hours",
+       [](const GameState& s) { return s.Mes_Time <= s.Total_Hours; }},
+      {"Work_Pay is the nominal rate of Work",
+       [](const GameState& s) {
+         const core::Job* job = core::findJob(s.Work);
+         return job && job->nominalRate == s.Work_Pay;
+       }},
+      {"every part fits the computer it was bought for", hardwareFits},
+      {"the owned programs are the first of the catalogue",
+       [](const GameState& s) { return hacking::ownedArePrefix(s); }},
+      {"Program_Index is a program the attack window can show",
+       [](const GameState& s) { return s.Program_Index <= s.Program_Count; }},
+      {"beginner tasks are taken in order",
+       [](const GameState& s) {
+         return (s.Task2_State == 0 || s.Task1_State == 2) &&
+                (s.Task3_State == 0 || s.Task2_State == 2) &&
+                (s.Task4_State == 0 || s.Task3_State == 2);
+       }},
+      {"Hack_Pro comes with beginner task 4 done",
+       [](const GameState& s) { return s.Hack_Pro == (s.Task4_State == 2); }},
+      {"professional tasks only for a professional", professionalOnlyAfterTask4},
+      {"at most one task is active", [](const GameState& s) { return tasksActive(s) <= 1; }},
+      {"the masking program comes from beginner task 1",
+       [](const GameState& s) { return !s.Has_Mask || s.Task1_State == 2; }},
+      {"the hacker antivirus comes from beginner task 4",
+       [](const GameState& s) { return s.Anti_Virus != "Хакерский" || s.Task4_State == 2; }},
+      {"BBS_Status follows BBS_Up",
+       [](const GameState& s) { return s.BBS_Status == bbsStandingFor(s.BBS_Up); }},
+      {"the BBS standing points are paid only once earned",
+       [](const GameState& s) {
+         return (s.BBS_Mid_Due || s.BBS_Up >= 7) && (s.BBS_High_Due || s.BBS_Up > 10);
+       }},
+  };
+  return table;
+}
+
+}  // namespace
+
+std::vector<std::string> invariantViolations(const GameState& state) {
+  std::vector<std::string> out;
+  for (const IntRange& r : kIntRanges) {
+    const std::int64_t v = state.*r.field;
+    if (v < r.lo || v > r.hi) {
+      out.push_back(std::string(r.name) + " = " + std::to_string(v) + ", outside " +
+                    std::to_string(r.lo) + ".." + std::to_string(r.hi));
+    }
+  }
+  for (const IntSet& set : kIntSets) {
+    const int v = state.*set.field;
+    if (std::find(set.values.begin(), set.values.begin() + set.count, v) ==
+        set.values.begin() + set.count) {
+      out.push_back(std::string(set.name) + " = " + std::to_string(v) + ", not one of its values");
+    }
+  }
+  for (const TextDomain& d : textDomains()) {
+    const std::string& v = state.*d.field;
+    if (ladderIndex(v, d.values) < 0)
+      out.push_back(std::string(d.name) + " = \"" + v + "\", not one of its values");
+  }
+  for (const Rule& rule : rules()) {
+    if (!rule.holds(state)) out.push_back(std::string("broken: ") + rule.what);
+  }
+  return out;
+}
+
+namespace {
+
+struct Progress {
+  const char* what;
+  std::function<int(const GameState&)> measure;
+};
+
+const std::vector<Progress>& progressTable() {
+  using computer::shop::Item;
+  static const std::vector<Progress> table = [] {
+    std::vector<Progress> t = {
+        {"Total_Hours", [](const GameState& s) { return s.Total_Hours; }},
+        {"Status", [](const GameState& s) { return core::rankIndex(s.Status); }},
+        {"BBS_Up", [](const GameState& s) { return s.BBS_Up; }},
+        {"BBS_Msg_Count", [](const GameState& s) { return s.BBS_Msg_Count; }},
+        {"the programs owned", [](const GameState& s) { return hacking::ownedCount(s); }},
+        {"Language", [](const GameState& s) {
+           static const auto ladder = installable(false);
+           return ladderIndex(s.Language, ladder);
+         }}};
+    constexpr std::array<const char*, computer::shop::kItemCount> kNames = {
+        "Computer", "Memory", "HDD", "Modem", "CD_ROM", "SB"};
+    for (Item item : computer::shop::kItems) {
+      t.push_back({kNames[static_cast<std::size_t>(item)], [item](const GameState& s) {
+                     const auto levels = shopLevels(item);
+                     return ladderIndex(computer::shop::level(s, item), levels);
+                   }});
+    }
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+std::vector<std::string> progressViolations(const GameState& before, const GameState& after) {
+  std::vector<std::string> out;
+  for (const Progress& p : progressTable()) {
+    const int was = p.measure(before);
+    const int is = p.measure(after);
+    if (is < was) {
+      out.push_back(std::string(p.what) + " went back from " + std::to_string(was) + " to " +
+                    std::to_string(is));
+    }
+  }
+  return out;
+}
+
+}  // namespace testing_support

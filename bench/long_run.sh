@@ -89,16 +89,28 @@ rss_kb() { awk '/^VmRSS/ {print $2}' "/proc/$game_pid/status"; }
 # utime + stime of the process, in clock ticks.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }
 alive() { kill -0 "$game_pid" 2>/dev/null; }
+# How the program ended, once it has.
+ended() {
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=""
+  echo "long_run: the program ended with status $status$( [ "$status" -gt 128 ] && echo " (signal $(( status - 128 )))")" >&2
+  cat "$work/program.log" >&2
+}
 audio_bytes() { cut -d' ' -f1 "$work/audio.count" 2>/dev/null || echo 0; }
 
 sleep 60
-alive || { echo "long_run: the program ended in its first minute" >&2; cat "$work/program.log" >&2; exit 1; }
+alive || { echo "long_run: the program ended in its first minute" >&2; ended; exit 1; }
 rss1=$(rss_kb)
 cpu1=$(cpu_ticks)
 audio1=$(audio_bytes)
 t1=$(date +%s)
-sleep $(( minutes * 60 - 60 ))
-alive || { echo "long_run: the program did not live to the end" >&2; cat "$work/program.log" >&2; exit 1; }
+# A look every ten seconds, so that an early end is reported with its time.
+for _ in $(seq $(( (minutes * 60 - 60) / 10 ))); do
+  sleep 10
+  alive || { echo "long_run: the program ended after $(( $(date +%s) - start )) s" >&2; ended; exit 1; }
+done
+alive || { echo "long_run: the program did not live to the end" >&2; ended; exit 1; }
 rss2=$(rss_kb)
 cpu2=$(cpu_ticks)
 t2=$(date +%s)

@@ -160,6 +160,8 @@ struct Writer {
 };
 
 // Reading: one visitor takes a line into its field; false for a line that is no number.
+constexpr std::int32_t kLargestField = 1'000'000'000;
+
 struct Reader {
   core::GameState& s;
   MenuMarks& m;
@@ -172,7 +174,14 @@ struct Reader {
     if (sp == Special::Check2) return number(check2);
     return true;  // the header was checked before anything else
   }
-  bool operator()(std::int32_t S::*f) const { return number(s.*f); }
+  // No game comes near a billion of anything; a field beyond that was edited by hand, and the
+  // counters that grow from it would overflow.
+  bool operator()(std::int32_t S::*f) const {
+    std::int32_t v = 0;
+    if (!number(v) || v > kLargestField || v < -kLargestField) return false;
+    s.*f = v;
+    return true;
+  }
   bool operator()(bool S::*f) const { return (s.*f = text == kTrue), true; }
   bool operator()(std::string S::*f) const { return (s.*f = text), true; }
   bool operator()(bool M::*f) const { return (m.*f = text == kTrue), true; }
@@ -295,9 +304,9 @@ Decoded decodeFile(std::string_view bytes, const core::GameState& current) {
       return refuse(Refusal::WrongEncoding, n, lineText(n) + "знак вне кодировки Windows-1251");
     }
     if (!std::visit(Reader{d.state, d.marks, check1, check2, *text}, kSaveLines[i].field)) {
-      return refuse(
-          Refusal::Damaged, n,
-          lineText(n) + "здесь должно быть целое число (" + std::string(kSaveLines[i].name) + ")");
+      return refuse(Refusal::Damaged, n,
+                    lineText(n) + "здесь должно быть целое число, не больше миллиарда (" +
+                        std::string(kSaveLines[i].name) + ")");
     }
   }
   d.checksMatch = check1 == checkValue1(d.state.Money, d.state.Bonus) &&

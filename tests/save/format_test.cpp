@@ -92,7 +92,8 @@ TEST(SaveFormat, TheChecksAreDifferentOneToOneFunctionsOfTheSum) {
 // Random values in every field the file holds, from a seeded generator.
 void randomise(core::GameState& s, save::MenuMarks& m, std::mt19937& rng) {
   const char* texts[] = {"", "Пока нет", "Вася", "Ёжик №5", "a b  c", "Хакер", "-12", "TRUE"};
-  std::uniform_int_distribution<std::int32_t> any(INT32_MIN, INT32_MAX);
+  // Every value a game can hold: up to a billion either way.
+  std::uniform_int_distribution<std::int32_t> any(-1'000'000'000, 1'000'000'000);
   auto text = [&] { return std::string(texts[rng() % std::size(texts)]); };
   struct Fill {
     core::GameState& s;

@@ -321,27 +321,33 @@ TEST(SaveLoad, LoadingOverALostGamePlaysTheLoadedOne) {
 
 // Any 32-bit value loads, so a game may go on from the largest: its hours wrap around, and the
 // load's message still goes ten hours later.
-TEST(SaveLoad, AGameLoadedAtTheTopOf32BitsPlaysOn) {
+// A hand-edited number at the top of 32 bits would overflow the counters that grow from it: the
+// file is refused whole. A game at a billion hours, the most a file may hold, plays on.
+TEST(SaveLoad, NumbersBeyondABillionAreRefusedAndABillionPlaysOn) {
   ScratchFolder dir;
   Scenario s;
   s.enterName("Вася");
+  s.hours(3);
+  const core::GameState before = s.state();
   core::GameState edge = save_testing::lateGame();
-  edge.Total_Hours = INT32_MAX - 2;
-  edge.Hour = INT32_MAX - 2;
   edge.Soft = INT32_MAX;
-  edge.Day = INT32_MAX;
-  edge.Year = INT32_MAX;
   const std::string path = dir.file("edge.sav");
   save_testing::writeBytes(path, save::encodeFile(edge, save_testing::lateMarks()).bytes);
   s.host.answerOpenFile(path);
   ASSERT_TRUE(s.host.menu(s.main().N3));
+  EXPECT_EQ(s.main().Lab_Mes1.text(), "Файл записи испорчен !");
+  EXPECT_EQ(s.state().Soft, before.Soft);
+  EXPECT_EQ(s.state().Total_Hours, before.Total_Hours);
+
+  edge = save_testing::lateGame();
+  edge.Total_Hours = 1'000'000'000;
+  edge.Soft = 1'000'000'000;
+  save_testing::writeBytes(path, save::encodeFile(edge, save_testing::lateMarks()).bytes);
+  s.host.answerOpenFile(path);
+  ASSERT_TRUE(s.host.menu(s.main().N3));
   ASSERT_EQ(s.main().Lab_Mes1.text(), "Игра, сохраненная игроком");
-  s.hours(9);
-  EXPECT_EQ(s.state().Total_Hours, INT32_MIN + 6);
-  EXPECT_EQ(s.main().Lab_Mes1.text(), "Игра, сохраненная игроком");
-  s.hours(1);
-  EXPECT_EQ(s.main().Lab_Mes1.text(), "");
-  s.hours(200);
+  s.hours(210);
+  EXPECT_EQ(s.state().Total_Hours, 1'000'000'210);
   EXPECT_TRUE(s.main().Timer1.enabled());
 }
 

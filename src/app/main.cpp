@@ -20,6 +20,9 @@ int main(int argc, char** argv) {
 #ifdef TYLVAREN_HAVE_AUDIO
   app::prepareSoundLibraries();  // before any thread: it changes the environment
 #endif
+  // The menus are the window's own, drawn in the era's look; a desktop-wide menu bar would take
+  // them away, and asking the session bus for one can block the first window.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication qapp(argc, argv);  // the game reads no command line of its own
   QCoreApplication::setApplicationName(QStringLiteral("Байтолов"));
   // Lets the desktop match the window to its entry and icon.

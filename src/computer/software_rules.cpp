@@ -85,6 +85,13 @@ const InstallRow& installRow(int button) {
   return kRows.at(static_cast<std::size_t>(button - 1));
 }
 
+std::string_view shortForm(std::string_view value) {
+  for (const InstallRow& row : kRows) {
+    if (row.value == value) return row.readout;
+  }
+  return value;
+}
+
 InstallResult install(core::GameState& state, int button) {
   if (!conditionsHold(state, button)) return refusal(state, button);
   const InstallRow& row = installRow(button);

@@ -19,6 +19,10 @@ struct InstallRow {
 
 const InstallRow& installRow(int button);
 
+// The main window's short form of an installed system or language ("Win 95", "ASM"); a text
+// no row stores reads as it stands.
+std::string_view shortForm(std::string_view value);
+
 enum class Outcome { Installed, Refused, Unchanged };
 
 struct InstallResult {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "computer/shop_window.h"
+#include "computer/software_rules.h"
 #include "computer/software_window.h"
 #include "core/ladders.h"
 #include "main/main_window.h"
@@ -13,12 +14,6 @@
 namespace game {
 
 namespace {
-
-constexpr std::pair<std::string_view, std::string_view> kShortSystems[] = {
-    {"Windows 3.11", "Win 3.11"},
-    {"Windows 95", "Win 95"},
-    {"Windows NT", "Win NT"},
-    {"OS/2 5.0 Warp", "OS/2 5.0"}};
 
 void soundAndMusic(RestoreTargets& t) {
   if (t.state.Sound_On) t.audio.playEffect("click.wav");
@@ -131,10 +126,7 @@ void VisualRestore(RestoreTargets& targets) {
 }
 
 std::string_view systemShortName(std::string_view systema) {
-  for (const auto& [full, shortName] : kShortSystems) {
-    if (full == systema) return shortName;
-  }
-  return systema;
+  return computer::shortForm(systema);
 }
 
 std::optional<std::string> workReadout(std::string_view work) {

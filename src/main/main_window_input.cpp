@@ -15,8 +15,7 @@ void MainWindow::Button1Click() {
   state_.Your_Name = Edit1.text();
   Panel1.setVisible(false);
   if (state_.Your_Name.empty()) state_.Your_Name = "Анонимный";
-  setCaption(state_.Your_Name == "Анонимный" ? std::string("Анонимный байтолов")
-                                             : "Байтолов " + state_.Your_Name);
+  showNameCaption();
   setOuterSize(447, 387);
   centre();
   if (hooks.showStartGuide) hooks.showStartGuide();

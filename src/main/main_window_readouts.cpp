@@ -1,4 +1,7 @@
 // The main window's read-outs: what other windows ask it to show.
+#include <cstddef>
+#include <iterator>
+
 #include "core/format.h"
 #include "main/main_window.h"
 
@@ -6,86 +9,51 @@ namespace game {
 
 namespace {
 
-std::string stateText(const core::GameState& s, Readout r) {
-  switch (r) {
-    case Readout::Money:
-      return core::moneyText(s.Money);
-    case Readout::Points:
-      return std::to_string(s.Bonus);
-    case Readout::Status:
-      return s.Status;
-    case Readout::Mood:
-      return s.Emoc;
-    case Readout::Work:
-      return s.Work;
-    case Readout::Computer:
-      return s.Computer;
-    case Readout::Memory:
-      return s.Memory;
-    case Readout::HDD:
-      return s.HDD;
-    case Readout::Modem:
-      return s.Modem;
-    case Readout::CD_ROM:
-      return s.CD_ROM;
-    case Readout::SB:
-      return s.SB;
-    case Readout::System:
-      return s.Systema;
-    case Readout::AntiVirus:
-      return s.Anti_Virus;
-    case Readout::Language:
-      return s.Language;
-    case Readout::BBS:
-      return s.BBS;
-    case Readout::Soft:
-      return core::softText(s.Soft);
-  }
-  return {};
+using core::GameState;
+
+template <std::string GameState::*Field>
+std::string text(const GameState& s) {
+  return s.*Field;
+}
+
+// Each read-out's label and how it reads the state, in the order of `Readout`.
+struct ReadoutRow {
+  ui::Label MainWindow::*label;
+  std::string (*read)(const GameState&);
+};
+
+const ReadoutRow kReadouts[] = {
+    {&MainWindow::Lab_Money, [](const GameState& s) { return core::moneyText(s.Money); }},
+    {&MainWindow::Lab_Bonus, [](const GameState& s) { return std::to_string(s.Bonus); }},
+    {&MainWindow::Lab_Status, text<&GameState::Status>},
+    {&MainWindow::Lab_Emoc, text<&GameState::Emoc>},
+    {&MainWindow::Lab_Work, text<&GameState::Work>},
+    {&MainWindow::Lab_Computer, text<&GameState::Computer>},
+    {&MainWindow::Lab_Memory, text<&GameState::Memory>},
+    {&MainWindow::Lab_HDD, text<&GameState::HDD>},
+    {&MainWindow::Lab_Modem, text<&GameState::Modem>},
+    {&MainWindow::Lab_CD_ROM, text<&GameState::CD_ROM>},
+    {&MainWindow::Lab_SB, text<&GameState::SB>},
+    {&MainWindow::Lab_Systema, text<&GameState::Systema>},
+    {&MainWindow::Lab_Anti_Virus, text<&GameState::Anti_Virus>},
+    {&MainWindow::Lab_Language, text<&GameState::Language>},
+    {&MainWindow::Lab_BBS, text<&GameState::BBS>},
+    {&MainWindow::Lab_Soft, [](const GameState& s) { return core::softText(s.Soft); }},
+};
+static_assert(std::size(kReadouts) == static_cast<std::size_t>(Readout::Soft) + 1);
+
+const ReadoutRow& rowOf(Readout r) {
+  return kReadouts[static_cast<std::size_t>(r)];
 }
 
 }  // namespace
 
 ui::Label& MainWindow::readoutLabel(Readout r) {
-  switch (r) {
-    case Readout::Money:
-      return Lab_Money;
-    case Readout::Points:
-      return Lab_Bonus;
-    case Readout::Status:
-      return Lab_Status;
-    case Readout::Mood:
-      return Lab_Emoc;
-    case Readout::Work:
-      return Lab_Work;
-    case Readout::Computer:
-      return Lab_Computer;
-    case Readout::Memory:
-      return Lab_Memory;
-    case Readout::HDD:
-      return Lab_HDD;
-    case Readout::Modem:
-      return Lab_Modem;
-    case Readout::CD_ROM:
-      return Lab_CD_ROM;
-    case Readout::SB:
-      return Lab_SB;
-    case Readout::System:
-      return Lab_Systema;
-    case Readout::AntiVirus:
-      return Lab_Anti_Virus;
-    case Readout::Language:
-      return Lab_Language;
-    case Readout::BBS:
-      return Lab_BBS;
-    case Readout::Soft:
-      return Lab_Soft;
-  }
-  return Lab_Money;
+  return this->*rowOf(r).label;
 }
 
 void MainWindow::show(Readout r) {
-  readoutLabel(r).setText(stateText(state_, r));
+  readoutLabel(r).setText(rowOf(r).read(state_));
 }
 
 void MainWindow::show(Readout r, std::string_view text) {

@@ -5,6 +5,10 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <array>
+#include <mutex>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 namespace ui::qt {
 
@@ -62,32 +66,52 @@ namespace {
 struct Families {
   QString sans = QStringLiteral("Liberation Sans");
   QString serif = QStringLiteral("Liberation Serif");
-  bool loaded = false;
+  std::once_flag loaded;
 };
 Families& families() {
   static Families f;
   return f;
 }
+// The worker reading the font configuration; joined before Qt first looks at the fonts.
+struct ConfigReader {
+  std::thread thread;
+  ~ConfigReader() {
+    if (thread.joinable()) thread.join();
+  }
+};
+ConfigReader& configReader() {
+  static ConfigReader reader;
+  return reader;
+}
 }  // namespace
 
+void Fonts::prepare() {
+  // Fontconfig builds its configuration once per process and publishes it atomically, so Qt
+  // finds it ready (or, were it to ask first, builds its own: slower, never wrong).
+  ConfigReader& reader = configReader();
+  if (!reader.thread.joinable()) reader.thread = std::thread([] { FcInit(); });
+}
+
 void Fonts::loadBundled() {
+  // Pictures are drawn on worker threads too, and some of them letter with these families.
   Families& f = families();
-  if (f.loaded) return;
-  f.loaded = true;
-  // The fonts we ship are Debian's Liberation fonts; where the system has them already, adding
-  // our copies would only cost start-up time.
-  if (QFontDatabase::hasFamily(f.sans) && QFontDatabase::hasFamily(f.serif)) return;
-  const QStringList folders = dataFolders(QStringLiteral("fonts"));
-  if (folders.isEmpty()) return;  // the system's own Liberation families serve
-  QDir dir(folders.front());
-  for (const QString& file : dir.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
-    int id = QFontDatabase::addApplicationFont(dir.filePath(file));
-    if (id < 0) continue;
-    for (const QString& fam : QFontDatabase::applicationFontFamilies(id)) {
-      if (fam.contains(QLatin1String("Sans"))) f.sans = fam;
-      if (fam.contains(QLatin1String("Serif"))) f.serif = fam;
+  std::call_once(f.loaded, [&f] {
+    if (configReader().thread.joinable()) configReader().thread.join();
+    // The fonts we ship are Debian's Liberation fonts; where the system has them already,
+    // adding our copies would only cost start-up time.
+    if (QFontDatabase::hasFamily(f.sans) && QFontDatabase::hasFamily(f.serif)) return;
+    const QStringList folders = dataFolders(QStringLiteral("fonts"));
+    if (folders.isEmpty()) return;  // the system's own Liberation families serve
+    QDir dir(folders.front());
+    for (const QString& file : dir.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
+      int id = QFontDatabase::addApplicationFont(dir.filePath(file));
+      if (id < 0) continue;
+      for (const QString& fam : QFontDatabase::applicationFontFamilies(id)) {
+        if (fam.contains(QLatin1String("Sans"))) f.sans = fam;
+        if (fam.contains(QLatin1String("Serif"))) f.serif = fam;
+      }
     }
-  }
+  });
 }
 
 QString Fonts::family(Face face) {

@@ -46,6 +46,10 @@ QStringList dataFolders(const QString& sub);
 // The bundled fonts, loaded once, and the Qt fonts and metrics made from model fonts.
 class Fonts {
  public:
+  // Starts reading the system's font configuration on a worker thread, for the program to call
+  // first thing: it is the slowest step of start-up and needs nothing else, so the application
+  // and the game's windows are made meanwhile. The first use of a font waits for it to finish.
+  static void prepare();
   // Loads the bundled TrueType files (idempotent; cheap after the first call).
   static void loadBundled();
   // The family a face maps to: the bundled one, else the system family of the same name.

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QSet>
 #include <QSvgRenderer>
+#include <QThreadPool>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
@@ -162,8 +163,9 @@ void Pictures::prefetch(std::string_view id, QSize size, qreal dpr) {
   const QString key = keyOf(qid, 0, size, dpr);
   if (cache_.contains(key) || pending_.count(key)) return;
   Source s = source(qid, 0);
-  pending_.emplace(
-      key, std::async(std::launch::async, [s, size, dpr] { return draw(s, size, dpr); }).share());
+  auto job = std::make_shared<std::promise<QImage>>();
+  pending_.emplace(key, job->get_future().share());
+  QThreadPool::globalInstance()->start([job, s, size, dpr] { job->set_value(draw(s, size, dpr)); });
 }
 
 QString Pictures::file(const QString& base) {

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QIcon>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenuBar>
@@ -18,6 +19,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QThreadPool>
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
@@ -77,15 +79,11 @@ class IconEngine : public QIconEngine {
 }  // namespace
 
 QtHost::QtHost() {
-  Fonts::loadBundled();
   // The era's look for what Qt draws itself: menus, scroll bars, message boxes, file dialogs.
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
     QApplication::setStyle(style);
   }
   QApplication::setPalette(win95Palette());
-  QFont dialogFont(Fonts::family(Face::Sans));
-  dialogFont.setPixelSize(11);
-  QApplication::setFont(dialogFont);
   // The game decides when it ends, not the last window.
   QGuiApplication::setQuitOnLastWindowClosed(false);
 
@@ -96,6 +94,22 @@ QtHost::QtHost() {
   }
 
   QApplication::setWindowIcon(QIcon(new IconEngine));
+  // Work the first window would otherwise wait for, done on worker threads while the game
+  // makes its windows: the caption's icon, and the list of Qt's picture-format plugins, which
+  // the menu bar's first icon reads.
+  QScreen* screen = QGuiApplication::primaryScreen();
+  pictures_.prefetch("icon", QSize(16, 16), screen ? screen->devicePixelRatio() : 1.0);
+  QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
+}
+
+// The font for what Qt draws itself, set before the first widget; the fonts are not looked at
+// earlier, so that reading the font configuration overlaps the making of the game.
+void QtHost::settleFonts() {
+  if (fontsSettled_) return;
+  fontsSettled_ = true;
+  QFont dialogFont(Fonts::family(Face::Sans));
+  dialogFont.setPixelSize(11);
+  QApplication::setFont(dialogFont);
 }
 
 QtHost::~QtHost() {
@@ -129,6 +143,7 @@ FormWindow* QtHost::existingWindow(const Form& form) const {
 
 FormWindow& QtHost::window(Form& form) {
   if (FormWindow* w = existingWindow(form)) return *w;
+  settleFonts();
   QWidget* parent = nullptr;
   if (app_ && app_->mainForm() && app_->mainForm() != &form) {
     parent = existingWindow(*app_->mainForm());
@@ -225,6 +240,7 @@ void QtHost::quit() {
 MessageResult QtHost::messageBox(std::string_view title, std::string_view text,
                                  MessageButtons buttons) {
   if (quitting_) return MessageResult::Cancel;
+  settleFonts();
   QMessageBox box(dialogParent());
   box.setIcon(QMessageBox::NoIcon);
   box.setWindowTitle(qstr(title));
@@ -247,6 +263,7 @@ std::optional<std::string> QtHost::saveFileName(std::string_view defaultName,
                                                 const FileFilter& filter,
                                                 std::string_view startFolder) {
   if (quitting_) return std::nullopt;
+  settleFonts();
   QFileDialog dialog(dialogParent(), QString(), dialogFolder(startFolder), filterString(filter));
   dialog.selectFile(qstr(defaultName));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -261,6 +278,7 @@ std::optional<std::string> QtHost::saveFileName(std::string_view defaultName,
 std::optional<std::string> QtHost::openFileName(const FileFilter& filter,
                                                 std::string_view startFolder) {
   if (quitting_) return std::nullopt;
+  settleFonts();
   QFileDialog dialog(dialogParent(), QString(), dialogFolder(startFolder), filterString(filter));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);

@@ -93,6 +93,7 @@ class QtHost : public ui::Host {
 
  private:
   void prefetch(const Control& c);
+  void settleFonts();
 
   struct Loop {
     Form* form;
@@ -111,6 +112,7 @@ class QtHost : public ui::Host {
   bool quitting_ = false;
   bool shuttingDown_ = false;
   bool firstFrameSeen_ = false;
+  bool fontsSettled_ = false;
 };
 
 }  // namespace ui::qt

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # bench/long_run.sh [BUILD_DIR] [MINUTES]: the real program, built for Release, playing on a
 # display server of its own for MINUTES of wall time (default 30) with the music on. A player
-# types a name and closes the start guide; from then on the game runs by its clock. Reports the
+# types a name, closes the start guide and ticks "Автобюджет" (so that no month-end dialog waits
+# for an answer); from then on the game runs by its clock, and every two minutes the player
+# switches the tune from the menu, as a tune is played once and not repeated. Reports the
 # resident memory at 1 minute and at the end, and the CPU of the whole run and of the time after
 # the first minute. The sound goes through SDL's file driver into a pipe, so the script can see
 # the program really played: it fails unless the game got into play, the program lived to the
-# end, its audio output kept flowing and the music put sound into it.
+# end, every tune switch was made on the main window, and the music kept putting sound into the
+# output after the first minute.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/qt-release}"
@@ -85,6 +88,25 @@ done
 in_play || { echo "long_run: the game never got past its name entry" >&2; exit 1; }
 start=$(date +%s)
 
+# Another of the game's windows on the screen (a dialog the clock raised): keys would go to it.
+dialog_up() {
+  local id
+  for id in $(xwininfo -root -tree | awk '/\("tylvaren"/ && !/"Байтолов dolgo"/ {print $1}'); do
+    xwininfo -id "$id" 2>/dev/null | grep -q "IsViewable" && return 0
+  done
+  return 1
+}
+# The menu "Настройки" from the keyboard: Alt reaches the menu bar, Right its second menu, Down
+# opens it on "Музыка"; its items are "Музыка", "Звуки", the tune, then "Автобюджет".
+settings_item() {
+  local downs=("Down")
+  for _ in $(seq "$1"); do downs+=("Down"); done
+  "$build/tylvaren_keys" Alt_L Right "${downs[@]}" Return
+}
+settings_item 3  # "Автобюджет"
+sleep 1
+switches=0
+
 rss_kb() { awk '/^VmRSS/ {print $2}' "/proc/$game_pid/status"; }
 # utime + stime of the process, in clock ticks.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }
@@ -105,10 +127,20 @@ rss1=$(rss_kb)
 cpu1=$(cpu_ticks)
 audio1=$(audio_bytes)
 t1=$(date +%s)
-# A look every ten seconds, so that an early end is reported with its time.
-for _ in $(seq $(( (minutes * 60 - 60) / 10 ))); do
+loud1=$(cut -d' ' -f2 "$work/audio.count" 2>/dev/null || echo 0)
+# A look every ten seconds, so that an early end is reported with its time; the tune switch
+# every two minutes.
+for i in $(seq $(( (minutes * 60 - 60) / 10 ))); do
   sleep 10
   alive || { echo "long_run: the program ended after $(( $(date +%s) - start )) s" >&2; ended; exit 1; }
+  if [ $(( i % 12 )) -eq 0 ]; then
+    if dialog_up; then
+      echo "long_run: a dialog of the game was up at $(( $(date +%s) - start )) s" >&2
+      exit 1
+    fi
+    settings_item 2  # the tune: "Музон №1" <-> "Музон №2"
+    switches=$(( switches + 1 ))
+  fi
 done
 alive || { echo "long_run: the program did not live to the end" >&2; ended; exit 1; }
 rss2=$(rss_kb)
@@ -127,12 +159,13 @@ awk -v r1="$rss1" -v r2="$rss2" -v c1="$cpu1" -v c2="$cpu2" -v hz="$hz" -v t0="$
   printf "  sound output %.0f MB (%.0f kB/s after the first minute), %.1f MB of it not silence\n",
          a2/1e6, (a2-a1)/1e3/(t2-t1), loud/1e6
 }'
+echo "  the tune switched $switches times from the menu"
 if [ "$audio2" -le "$audio1" ]; then
   echo "long_run: the sound output stopped flowing" >&2
   exit 1
 fi
-if [ "$loud" -eq 0 ]; then
-  echo "long_run: the music never made a sound" >&2
+if [ "$loud" -le "$loud1" ]; then
+  echo "long_run: the music made no sound after the first minute" >&2
   exit 1
 fi
 grep -v "XDG_RUNTIME_DIR" "$work/program.log" >&2 || true

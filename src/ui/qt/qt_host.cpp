@@ -78,6 +78,10 @@ class IconEngine : public QIconEngine {
 
 }  // namespace
 
+void prepareQtEnvironment() {
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 QtHost::QtHost() {
   // The era's look for what Qt draws itself: menus, scroll bars, message boxes, file dialogs.
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {

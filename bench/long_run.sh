@@ -128,11 +128,15 @@ cpu1=$(cpu_ticks)
 audio1=$(audio_bytes)
 t1=$(date +%s)
 loud1=$(cut -d' ' -f2 "$work/audio.count" 2>/dev/null || echo 0)
+trend="$(awk -v k="$rss1" 'BEGIN {printf "%.1f", k/1024}')"
 # A look every ten seconds, so that an early end is reported with its time; the tune switch
 # every two minutes.
 for i in $(seq $(( (minutes * 60 - 60) / 10 ))); do
   sleep 10
   alive || { echo "long_run: the program ended after $(( $(date +%s) - start )) s" >&2; ended; exit 1; }
+  if [ $(( i % 30 )) -eq 0 ]; then
+    trend="$trend $(awk -v k="$(rss_kb)" 'BEGIN {printf "%.1f", k/1024}')"
+  fi
   if [ $(( i % 12 )) -eq 0 ]; then
     if dialog_up; then
       echo "long_run: a dialog of the game was up at $(( $(date +%s) - start )) s" >&2
@@ -159,6 +163,7 @@ awk -v r1="$rss1" -v r2="$rss2" -v c1="$cpu1" -v c2="$cpu2" -v hz="$hz" -v t0="$
   printf "  sound output %.0f MB (%.0f kB/s after the first minute), %.1f MB of it not silence\n",
          a2/1e6, (a2-a1)/1e3/(t2-t1), loud/1e6
 }'
+echo "  RSS every five minutes from the first, MB: $trend"
 echo "  the tune switched $switches times from the menu"
 if [ "$audio2" -le "$audio1" ]; then
   echo "long_run: the sound output stopped flowing" >&2

@@ -2,7 +2,7 @@
 # bench/long_run.sh [BUILD_DIR] [MINUTES]: the real program, built for Release, playing on a
 # display server of its own for MINUTES of wall time (default 30) with the music on. A player
 # types a name, closes the start guide and ticks "Автобюджет" (so that no month-end dialog waits
-# for an answer); from then on the game runs by its clock, and every two minutes the player
+# for an answer); from then on the game runs by its clock, and every minute the player
 # switches the tune from the menu, as a tune is played once and not repeated. Reports the
 # resident memory at 1 minute and at the end, and the CPU of the whole run and of the time after
 # the first minute. The sound goes through SDL's file driver into a pipe, so the script can see
@@ -130,14 +130,14 @@ t1=$(date +%s)
 loud1=$(cut -d' ' -f2 "$work/audio.count" 2>/dev/null || echo 0)
 trend="$(awk -v k="$rss1" 'BEGIN {printf "%.1f", k/1024}')"
 # A look every ten seconds, so that an early end is reported with its time; the tune switch
-# every two minutes.
+# every minute.
 for i in $(seq $(( (minutes * 60 - 60) / 10 ))); do
   sleep 10
   alive || { echo "long_run: the program ended after $(( $(date +%s) - start )) s" >&2; ended; exit 1; }
   if [ $(( i % 30 )) -eq 0 ]; then
     trend="$trend $(awk -v k="$(rss_kb)" 'BEGIN {printf "%.1f", k/1024}')"
   fi
-  if [ $(( i % 12 )) -eq 0 ]; then
+  if [ $(( i % 6 )) -eq 0 ]; then
     if dialog_up; then
       echo "long_run: a dialog of the game was up at $(( $(date +%s) - start )) s" >&2
       exit 1

@@ -165,7 +165,13 @@ void Pictures::prefetch(std::string_view id, QSize size, qreal dpr) {
   Source s = source(qid, 0);
   auto job = std::make_shared<std::promise<QImage>>();
   pending_.emplace(key, job->get_future().share());
-  QThreadPool::globalInstance()->start([job, s, size, dpr] { job->set_value(draw(s, size, dpr)); });
+  QThreadPool::globalInstance()->start([job, s, size, dpr] {
+    try {
+      job->set_value(draw(s, size, dpr));
+    } catch (...) {
+      job->set_exception(std::current_exception());  // thrown again where it is taken
+    }
+  });
 }
 
 QString Pictures::file(const QString& base) {

@@ -103,7 +103,12 @@ QtHost::QtHost() {
   // the menu bar's first icon reads.
   QScreen* screen = QGuiApplication::primaryScreen();
   pictures_.prefetch("icon", QSize(16, 16), screen ? screen->devicePixelRatio() : 1.0);
-  QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
+  auto read = std::make_shared<std::promise<void>>();
+  formatsRead_ = read->get_future();
+  QThreadPool::globalInstance()->start([read] {
+    QImageReader::supportedImageFormats();
+    read->set_value();
+  });
 }
 
 // The font for what Qt draws itself, set before the first widget; the fonts are not looked at
@@ -117,6 +122,8 @@ void QtHost::settleFonts() {
 }
 
 QtHost::~QtHost() {
+  // The worker must not outlive the host: at the program's end Qt's statics go with it.
+  if (formatsRead_.valid()) formatsRead_.wait();
   shuttingDown_ = true;
   for (auto& [timer, qtimer] : timers_)
     qtimer->stop();

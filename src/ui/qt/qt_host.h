@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QObject>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -119,6 +120,7 @@ class QtHost : public ui::Host {
   bool shuttingDown_ = false;
   bool firstFrameSeen_ = false;
   bool fontsSettled_ = false;
+  std::future<void> formatsRead_;  // Qt's list of picture plugins, read on a worker at start
 };
 
 }  // namespace ui::qt

@@ -29,7 +29,6 @@
 #include "main/main_window.h"
 #include "process_stats.h"
 #include "ui/model/application.h"
-#include "ui/qt/look.h"
 #include "ui/qt/qt_host.h"
 
 namespace {
@@ -101,8 +100,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "arcade_bench: no display; measuring offscreen (use xvfb-run)\n");
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
-  ui::qt::prepareQtEnvironment();  // as the program does
-  ui::qt::Fonts::prepare();
+  ui::qt::prepareQt();  // as the program does
   QApplication qapp(argc, argv);
   ui::qt::QtHost host;
   ui::Application app(host);

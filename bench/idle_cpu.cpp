@@ -34,7 +34,6 @@
 #include "process_stats.h"
 #include "ui/model/application.h"
 #include "ui/model/form.h"
-#include "ui/qt/look.h"
 #include "ui/qt/process_clock.h"
 #include "ui/qt/qt_host.h"
 
@@ -64,8 +63,7 @@ int main(int argc, char** argv) {
       qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
-  ui::qt::prepareQtEnvironment();  // as the program does
-  ui::qt::Fonts::prepare();
+  ui::qt::prepareQt();  // as the program does
   QApplication qapp(argc, argv);
   ui::qt::QtHost host;
   ui::Application app(host);

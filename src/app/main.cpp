@@ -12,7 +12,6 @@
 #include "core/random.h"
 #include "game/game.h"
 #include "ui/model/application.h"
-#include "ui/qt/look.h"
 #include "ui/qt/process_clock.h"
 #include "ui/qt/qt_host.h"
 
@@ -21,8 +20,7 @@ int main(int argc, char** argv) {
 #ifdef TYLVAREN_HAVE_AUDIO
   app::prepareSoundLibraries();  // before any thread: it changes the environment
 #endif
-  ui::qt::prepareQtEnvironment();
-  ui::qt::Fonts::prepare();  // the slowest step of start-up, on a worker while the game is made
+  ui::qt::prepareQt();  // fonts load on a worker while the game is made
   // The menus are the window's own, drawn in the era's look; a desktop-wide menu bar would take
   // them away, and asking the session bus for one can block the first window.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QSet>
 #include <QSvgRenderer>
-#include <QThreadPool>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
@@ -16,6 +15,7 @@
 
 #include "ui/qt/look.h"
 #include "ui/qt/painted_pictures.h"
+#include "ui/qt/pool.h"
 
 namespace ui::qt {
 
@@ -163,15 +163,7 @@ void Pictures::prefetch(std::string_view id, QSize size, qreal dpr) {
   const QString key = keyOf(qid, 0, size, dpr);
   if (cache_.contains(key) || pending_.count(key)) return;
   Source s = source(qid, 0);
-  auto job = std::make_shared<std::promise<QImage>>();
-  pending_.emplace(key, job->get_future().share());
-  QThreadPool::globalInstance()->start([job, s, size, dpr] {
-    try {
-      job->set_value(draw(s, size, dpr));
-    } catch (...) {
-      job->set_exception(std::current_exception());  // thrown again where it is taken
-    }
-  });
+  pending_.emplace(key, onPool([s, size, dpr] { return draw(s, size, dpr); }).share());
 }
 
 QString Pictures::file(const QString& base) {

@@ -19,7 +19,6 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QThreadPool>
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
@@ -32,6 +31,7 @@
 #include "ui/model/menu.h"
 #include "ui/model/timer.h"
 #include "ui/qt/form_window.h"
+#include "ui/qt/pool.h"
 
 namespace ui::qt {
 
@@ -78,9 +78,18 @@ class IconEngine : public QIconEngine {
 
 }  // namespace
 
-void prepareQtEnvironment() {
+void prepareQt() {
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+  Fonts::prepare();  // last: it starts a thread
 }
+
+namespace {
+// The device pixel ratio pictures are drawn for before a window is on a screen.
+qreal screenDpr() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->devicePixelRatio() : 1.0;
+}
+}  // namespace
 
 QtHost::QtHost() {
   // The era's look for what Qt draws itself: menus, scroll bars, message boxes, file dialogs.
@@ -101,14 +110,8 @@ QtHost::QtHost() {
   // Work the first window would otherwise wait for, done on worker threads while the game
   // makes its windows: the caption's icon, and the list of Qt's picture-format plugins, which
   // the menu bar's first icon reads.
-  QScreen* screen = QGuiApplication::primaryScreen();
-  pictures_.prefetch("icon", QSize(16, 16), screen ? screen->devicePixelRatio() : 1.0);
-  auto read = std::make_shared<std::promise<void>>();
-  formatsRead_ = read->get_future();
-  QThreadPool::globalInstance()->start([read] {
-    QImageReader::supportedImageFormats();
-    read->set_value();
-  });
+  pictures_.prefetch("icon", QSize(16, 16), screenDpr());
+  formatsRead_ = onPool([] { QImageReader::supportedImageFormats(); });
 }
 
 // The font for what Qt draws itself, set before the first widget; the fonts are not looked at
@@ -355,8 +358,7 @@ void QtHost::controlChanged(Control& control) {
 // While the game builds its windows, the main window's pictures are drawn on worker threads,
 // so that its first frame does not wait for them.
 void QtHost::prefetch(const Control& c) {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  const qreal dpr = screen ? screen->devicePixelRatio() : 1.0;
+  const qreal dpr = screenDpr();
   if (c.kind() == Control::Kind::Image) {
     const auto& image = static_cast<const Image&>(c);
     if (!image.picture().empty() && image.width() > 0 && image.height() > 0) {

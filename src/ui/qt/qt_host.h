@@ -35,11 +35,12 @@ namespace ui::qt {
 
 class FormWindow;
 
-// What the game asks of the Qt platform, set in the environment before the QApplication is made
-// (and before any thread starts, as it changes the environment); a value the player set stays.
-// On X11 the windows are drawn without shared memory: ours are small, and a shared-memory flush
-// waits for the server's answer, which more than doubled the wake-ups of the idle clock.
-void prepareQtEnvironment();
+// What the program does before it makes the QApplication, and before any thread of its own (it
+// changes the environment): on X11 the windows are drawn without shared memory unless the player
+// set otherwise (ours are small, and a shared-memory flush waits for the server's answer, which
+// more than doubled the wake-ups of the idle clock); then the font configuration starts loading
+// on a worker (Fonts::prepare).
+void prepareQt();
 
 class QtHost : public ui::Host {
  public:

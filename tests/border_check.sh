@@ -2,7 +2,8 @@
 # The borders of the code, checked on every test run:
 # - the game's rules and windows stay free of the platform: no Qt, no C clock or C random
 #   numbers outside the hosts and the one generator;
-# - only the main window touches its controls; other code calls its named operations;
+# - only the main window touches its controls; other code calls its named operations through
+#   the main screen's interface;
 # - windows reach other subsystems' windows only through the wiring in src/game (every window
 #   may speak to the main window, through those operations);
 # - files are read and written only by the save code;
@@ -42,6 +43,12 @@ if [ -n "$controls" ]; then
     "\b(main_?|mainWindow\(\))(\.|->)($controls)\b" || true)
   report "the main window's controls touched outside src/main (use its named operations)" "$hits"
 fi
+
+# The main window's header, with every control, is for src/main and the wiring in src/game;
+# the others see the main screen's operations (main/main_screen.h).
+hits=$(sources src | grep -vE "^$root/src/(main|game)/" | xargs -r grep -nHE \
+  '#include "main/main_window\.h"' || true)
+report "main/main_window.h included outside src/main and src/game (include main/main_screen.h)" "$hits"
 
 # A subsystem's windows include no other subsystem's window but the main one.
 hits=$(sources "${dirs[@]}" | while IFS= read -r file; do

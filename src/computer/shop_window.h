@@ -3,21 +3,20 @@
 
 #include "computer/shop_rules.h"
 #include "core/game_state.h"
+#include "main/main_screen.h"
 #include "ui/model/controls.h"
 #include "ui/model/form.h"
 
 namespace game {
 
-class MainWindow;
-
 class ShopWindow : public ui::Form {
  public:
-  ShopWindow(ui::Application& app, core::GameState& state, MainWindow& main);
+  ShopWindow(ui::Application& app, core::GameState& state, MainScreen& main);
 
   // The button that sells the item.
   ui::Button& itemButton(computer::shop::Item item);
   // After a load: every sale button on, then off for each item already at its top.
-  void restoreButtons();
+  void restoreAfterLoad();
 
   ui::Button Button2{*this, "Button2"};
   ui::Button Button3{*this, "Button3"};
@@ -54,7 +53,7 @@ class ShopWindow : public ui::Form {
   void welcome();
 
   core::GameState& state_;
-  MainWindow& main_;
+  MainScreen& main_;
 };
 
 }  // namespace game

@@ -5,25 +5,25 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
+#include "main/main_screen.h"
 #include "ui/model/controls.h"
 #include "ui/model/form.h"
 #include "ui/model/timer.h"
 
 namespace game {
 
-class MainWindow;
-
 class SoftwareWindow : public ui::Form {
  public:
   SoftwareWindow(ui::Application& app, core::GameState& state, core::Random& random,
-                 MainWindow& main);
+                 MainScreen& main);
 
   // An installation or a scan is running: the install buttons are ignored.
   bool busy() const { return Timer1.enabled() || Timer2.enabled(); }
   bool scanPanelShown() const { return Panel1.showing(); }
   ui::Button& installButton(int n) { return *installButtons()[static_cast<std::size_t>(n - 1)]; }
-  // After a load: the install buttons and the two read-outs follow the installed systems.
-  void restoreInstalled();
+  // After a load: the install buttons and the two read-outs follow the installed systems, and
+  // the main window shows their short forms. An OS/2 installed beeps.
+  void restoreAfterLoad();
 
   ui::GroupBox GroupBox1{*this, "GroupBox1"};
   ui::Button Button1{GroupBox1, "Button1"};
@@ -70,7 +70,7 @@ class SoftwareWindow : public ui::Form {
 
   core::GameState& state_;
   core::Random& random_;
-  MainWindow& main_;
+  MainScreen& main_;
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "events/virus_window.h"
 
 #include "events/virus_rules.h"
-#include "main/main_window.h"
+#include "main/main_screen.h"
 #include "ui/model/application.h"
 #include "ui/model/fonts.h"
 
@@ -28,7 +28,7 @@ constexpr ui::Design kForm9[] = {
 }  // namespace
 
 VirusWindow::VirusWindow(ui::Application& app, core::GameState& state, core::Random& random,
-                         MainWindow& main)
+                         MainScreen& main)
     : ui::Form(app, "Form9"), state_(state), random_(random), main_(main) {
   setCaption(virus::kCaption);
   setBorderIcons(ui::kNoBorderIcons);

@@ -6,17 +6,16 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
+#include "main/main_screen.h"
 #include "ui/model/controls.h"
 #include "ui/model/form.h"
 #include "ui/model/timer.h"
 
 namespace game {
 
-class MainWindow;
-
 class VirusWindow : public ui::Form {
  public:
-  VirusWindow(ui::Application& app, core::GameState& state, core::Random& random, MainWindow& main);
+  VirusWindow(ui::Application& app, core::GameState& state, core::Random& random, MainScreen& main);
 
   // The virus took the player's own BBS: the BBS window shows the look of a game without one.
   std::function<void()> bbsDestroyed;
@@ -43,7 +42,7 @@ class VirusWindow : public ui::Form {
 
   core::GameState& state_;
   core::Random& random_;
-  MainWindow& main_;
+  MainScreen& main_;
 };
 
 }  // namespace game

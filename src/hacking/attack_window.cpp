@@ -2,7 +2,7 @@
 
 #include "hacking/attack_rules.h"
 #include "hacking/programs.h"
-#include "main/main_window.h"
+#include "main/main_screen.h"
 #include "ui/model/fonts.h"
 
 namespace game {
@@ -48,9 +48,8 @@ constexpr ui::Rect kDownloadKey{8, 120, 120, 20};
 
 }  // namespace
 
-AttackWindow::AttackWindow(ui::Application& app, core::GameState& state, audio::Audio& audio,
-                           MainWindow& main)
-    : ui::Form(app, "Form11"), state_(state), audio_(audio), main_(main) {
+AttackWindow::AttackWindow(ui::Application& app, core::GameState& state, MainScreen& main)
+    : ui::Form(app, "Form11"), state_(state), main_(main) {
   setUpDialog(342, 287);
   setBorderIcons(ui::kNoBorderIcons);
   design(kForm11);
@@ -129,7 +128,7 @@ void AttackWindow::Timer2Timer() {
   }
   if (step.prompt) {
     Memo1.setVisible(true);
-    if (state_.Sound_On) audio_.playEffect("click.wav");
+    main_.playEffect("click.wav");
     Timer2.stop();
     Timer1.start();
   }
@@ -147,7 +146,7 @@ void AttackWindow::showTick(const hacking::ScriptTick& tick) {
     if (l.top > 0) label.setTop(l.top);
     label.setVisible(true);
   }
-  if (tick.click && state_.Sound_On) audio_.playEffect("click.wav");
+  if (tick.click) main_.playEffect("click.wav");
   if (tick.keys) offerKeys(*tick.keys);
   if (tick.downloadStarted) {
     Gauge1.setVisible(true);
@@ -175,7 +174,7 @@ void AttackWindow::offerKeys(const hacking::Keys& offer) {
 
 void AttackWindow::ended(const hacking::ScriptTick& tick) {
   if (tick.outcome == hacking::Outcome::Won) {
-    if (state_.Sound_On) audio_.playEffect("ok_hack.wav");
+    main_.playEffect("ok_hack.wav");
     Panel2.setCaption("Задание успешно выполнено !");
     for (ui::Button* key : keys())
       key->setEnabled(false);

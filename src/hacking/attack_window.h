@@ -5,20 +5,18 @@
 #include <array>
 #include <functional>
 
-#include "audio/audio.h"
 #include "core/game_state.h"
 #include "hacking/targets.h"
+#include "main/main_screen.h"
 #include "ui/model/controls.h"
 #include "ui/model/form.h"
 #include "ui/model/timer.h"
 
 namespace game {
 
-class MainWindow;
-
 class AttackWindow : public ui::Form {
  public:
-  AttackWindow(ui::Application& app, core::GameState& state, audio::Audio& audio, MainWindow& main);
+  AttackWindow(ui::Application& app, core::GameState& state, MainScreen& main);
 
   // Prepares one attack; every opening runs it.
   void Init_Form11();
@@ -74,8 +72,7 @@ class AttackWindow : public ui::Form {
   bool FormCloseQuery();
 
   core::GameState& state_;
-  audio::Audio& audio_;
-  MainWindow& main_;
+  MainScreen& main_;
   hacking::Download download_;
 };
 

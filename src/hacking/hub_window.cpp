@@ -6,7 +6,7 @@
 #include "core/format.h"
 #include "hacking/hub_rules.h"
 #include "hacking/programs.h"
-#include "main/main_window.h"
+#include "main/main_screen.h"
 #include "ui/model/fonts.h"
 
 namespace game {
@@ -92,8 +92,8 @@ constexpr int kScrollStepMs = 1;
 }  // namespace
 
 HubWindow::HubWindow(ui::Application& app, core::GameState& state, core::Random& random,
-                     audio::Audio& audio, MainWindow& main)
-    : ui::Form(app, "Form10"), state_(state), random_(random), audio_(audio), main_(main) {
+                     MainScreen& main)
+    : ui::Form(app, "Form10"), state_(state), random_(random), main_(main) {
   setUpDialog(317, 184);
   design(kForm10);
   Panel1.setBevels(ui::Bevel::Lowered, ui::Bevel::None);
@@ -297,7 +297,7 @@ void HubWindow::Button9Click() {
     say(hub::kNotProgrammer);
     return;
   }
-  if (state_.Sound_On) audio_.playEffect("yes.wav");
+  main_.playEffect("yes.wav");
   if (openAttack) openAttack();
   Button1Click();
 }

@@ -6,21 +6,18 @@
 #include <functional>
 #include <string_view>
 
-#include "audio/audio.h"
 #include "core/game_state.h"
 #include "core/random.h"
+#include "main/main_screen.h"
 #include "ui/model/controls.h"
 #include "ui/model/form.h"
 #include "ui/model/timer.h"
 
 namespace game {
 
-class MainWindow;
-
 class HubWindow : public ui::Form {
  public:
-  HubWindow(ui::Application& app, core::GameState& state, core::Random& random, audio::Audio& audio,
-            MainWindow& main);
+  HubWindow(ui::Application& app, core::GameState& state, core::Random& random, MainScreen& main);
 
   // Opens the attack window modally after "Рискнем"; the game wires it, since that window is
   // made after this one. Returns when the attack window has closed.
@@ -105,8 +102,7 @@ class HubWindow : public ui::Form {
 
   core::GameState& state_;
   core::Random& random_;
-  audio::Audio& audio_;
-  MainWindow& main_;
+  MainScreen& main_;
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "leisure/leisure_window.h"
 
-#include "main/main_window.h"
+#include "main/main_screen.h"
 #include "ui/model/design.h"
 #include "ui/model/fonts.h"
 
@@ -37,8 +37,8 @@ constexpr ui::Design kForm5[] = {
 }  // namespace
 
 LeisureWindow::LeisureWindow(ui::Application& app, core::GameState& state, core::Random& random,
-                             audio::Audio& audio, MainWindow& main)
-    : ui::Form(app, "Form5"), state_(state), random_(random), audio_(audio), main_(main) {
+                             MainScreen& main)
+    : ui::Form(app, "Form5"), state_(state), random_(random), main_(main) {
   setUpDialog(366, 151);
   design(kForm5);
   Panel1.setBevelOuter(ui::Bevel::Lowered);

@@ -2,23 +2,21 @@
 // field that covers the pastime buttons while it runs.
 #pragma once
 
-#include "audio/audio.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "leisure/arcade_rules.h"
 #include "leisure/leisure_rules.h"
+#include "main/main_screen.h"
 #include "ui/model/controls.h"
 #include "ui/model/form.h"
 #include "ui/model/timer.h"
 
 namespace game {
 
-class MainWindow;
-
 class LeisureWindow : public ui::Form {
  public:
   LeisureWindow(ui::Application& app, core::GameState& state, core::Random& random,
-                audio::Audio& audio, MainWindow& main);
+                MainScreen& main);
 
   bool playing() const { return Timer2.enabled(); }
 
@@ -61,8 +59,7 @@ class LeisureWindow : public ui::Form {
 
   core::GameState& state_;
   core::Random& random_;
-  audio::Audio& audio_;
-  MainWindow& main_;
+  MainScreen& main_;
 };
 
 }  // namespace game

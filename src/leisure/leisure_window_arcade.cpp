@@ -1,6 +1,5 @@
 // The arcade game inside the entertainment window.
 #include "leisure/leisure_window.h"
-#include "main/main_window.h"
 #include "ui/model/application.h"
 
 namespace game {
@@ -54,10 +53,8 @@ void LeisureWindow::Timer2Timer() {
     arcadeWon();
     return;
   }
-  if (state_.Sound_On) {
-    for (int i = 0; i < tick.bounces; ++i)
-      audio_.playEffect("click.wav");
-  }
+  for (int i = 0; i < tick.bounces; ++i)
+    main_.playEffect("click.wav");
   if (tick.outcome == arcade::Outcome::Lost) arcadeLost();
 }
 
@@ -74,7 +71,7 @@ void LeisureWindow::arcadeWon() {
   Label2.setLeft(Label2.left() + 10);
   Label1.setText("Ееес! Вы выиграли !");
   Label2.setText("И ваше настроение улучшилось");
-  if (state_.Sound_On) audio_.playEffect("ok_hack.wav");
+  main_.playEffect("ok_hack.wav");
   endArcade();
   arcade::win(state_, random_);
 }

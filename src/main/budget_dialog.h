@@ -2,16 +2,15 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "main/main_screen.h"
 #include "ui/model/controls.h"
 #include "ui/model/form.h"
 
 namespace game {
 
-class MainWindow;
-
 class BudgetDialog : public ui::Form {
  public:
-  BudgetDialog(ui::Application& app, core::GameState& state, MainWindow& main);
+  BudgetDialog(ui::Application& app, core::GameState& state, MainScreen& main);
 
   ui::Panel Panel1{*this, "Panel1"};
   ui::Label Label4{Panel1, "Label4"};
@@ -26,7 +25,7 @@ class BudgetDialog : public ui::Form {
   void FormClose();
 
   core::GameState& state_;
-  MainWindow& main_;
+  MainScreen& main_;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "core/game_state.h"
 #include "core/menu_marks.h"
 #include "core/random.h"
+#include "main/main_screen.h"
 #include "ui/model/controls.h"
 #include "ui/model/form.h"
 #include "ui/model/menu.h"
@@ -18,29 +20,7 @@
 
 namespace game {
 
-class PromotionDialog;
-
-// The read-outs of the main window that other windows change.
-enum class Readout {
-  Money,
-  Points,
-  Status,
-  Mood,
-  Work,
-  Computer,
-  Memory,
-  HDD,
-  Modem,
-  CD_ROM,
-  SB,
-  System,
-  AntiVirus,
-  Language,
-  BBS,
-  Soft
-};
-
-class MainWindow : public ui::Form {
+class MainWindow : public ui::Form, public MainScreen {
  public:
   // What the clock and the activity menu reach beyond this window. The game wires these to
   // the other windows; until a window exists its hook does nothing.
@@ -61,46 +41,45 @@ class MainWindow : public ui::Form {
     std::function<void()> showAbout;        // "О &программе"
     std::function<void()> saveGame;  // "&Сохранить игру", "Сохранить игру"
     std::function<void()> loadGame;  // "&Загрузить игру", "Загрузить игру"
+    std::function<void()> showPromotionDialog;  // a new rank
+    std::function<bool()> promotionFinalForm;   // the promotion dialog wears its final form
   };
 
   MainWindow(ui::Application& app, core::GameState& state, core::Random& random,
              audio::Audio& audio);
 
-  void setPromotionDialog(PromotionDialog& dialog) { promotion_ = &dialog; }
   Hooks hooks;
 
-  // Operations other windows call.
-  // Shows one read-out as the state has it now ...
-  void show(Readout r);
-  // ... or in the short form a screen's own rules give (a system's, a job's read-out).
-  void show(Readout r, std::string_view text);
-  // Stops the game clock while a dialog that stops it is up; `resumeClock` starts it again.
-  void pauseClock();
-  void postMessage(std::string_view line1, std::string_view line2);
-  void clickSound();
+  // The main screen's operations (main_screen.h).
+  void show(Readout r) override;
+  void show(Readout r, std::string_view text) override;
+  void postMessage(std::string_view line1, std::string_view line2) override;
+  void pauseClock() override;
+  // A lost game stays lost under its game-over panel (only a save or a load restarts the
+  // clock there).
+  void resumeClock() override;
+  void startClock() override;
+  void playEffect(std::string_view effect) override;
+  void clickSound() override;
+  void showPromotion() override;
+  void showHackerAntivirus() override;
+  core::MenuMarks menuMarks() const override;
+  void setMenuMarks(const core::MenuMarks& marks) override;
+  void leaveEnding() override;
+  void quit() override { close(); }
+
+  // After a load (main_window_save.cpp): sound and music, the captions and the read-outs as
+  // the loaded game has them.
+  void restoreAfterLoad();
+
   void Main_Message();
   void TestBM();
   void TestEmoc();
   void exitToggle();
   void newGame();
-  // Starts the game clock again after a dialog, unless the game is lost: a lost game stays
-  // lost under its game-over panel (only a save or a load restarts the clock there).
-  void resumeClock();
   // Caption after a promotion: rank, a space and the name.
   void showStatusCaption();
-  // A promotion outside the clock: the promotion dialog, then the caption with the new rank.
-  void showPromotion();
-  // The hacker's own antivirus: "Хакерский" in its read-out, which stands further left.
-  void showHackerAntivirus();
-  // Saving and loading (main_window_save.cpp): the menu settings a saved game carries, the
-  // clock that both commands start again whatever its state, the captions and the read-out
-  // position a load restores, and the way back from the game-over panel to a loaded game.
-  core::MenuMarks menuMarks() const;
-  void setMenuMarks(const core::MenuMarks& marks);
-  void startClock();
   void showNameCaption();
-  void placeReadout(Readout r, int left);
-  void leaveEnding();
   bool inPlay() const { return !Panel1.visible(); }
   bool gameOver() const { return Panel19.visible(); }
 
@@ -225,6 +204,7 @@ class MainWindow : public ui::Form {
   void FormCreate();
   void Button1Click();
   void Timer1Timer();
+  bool promotionFinalForm() const;
   void Timer2Timer();
   void activityClick(ui::Panel& panel);
   void highlight(ui::Panel& panel);
@@ -234,12 +214,15 @@ class MainWindow : public ui::Form {
   void FormKeyDown(ui::Key key);
   void hiddenWordKey(char32_t upper);
   std::array<ui::Panel*, 6> activityPanels();
+  // The tune item: its text is a saved setting, read back as it stands.
+  void setTune(std::string_view tune);
+  std::optional<audio::MediaPlayer> namedTune() const;
   ui::Label& readoutLabel(Readout r);
 
   core::GameState& state_;
   core::Random& random_;
   audio::Audio& audio_;
-  PromotionDialog* promotion_ = nullptr;
+  std::string tune_;
 };
 
 }  // namespace game

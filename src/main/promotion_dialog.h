@@ -1,25 +1,22 @@
 // Form17: congratulates the player on a new rank; its final form ends the game in victory.
 #pragma once
 
-#include "audio/audio.h"
 #include "core/game_state.h"
+#include "main/main_screen.h"
 #include "ui/model/controls.h"
 #include "ui/model/form.h"
 
 namespace game {
 
-class MainWindow;
-
 class PromotionDialog : public ui::Form {
  public:
-  PromotionDialog(ui::Application& app, core::GameState& state, audio::Audio& audio,
-                  MainWindow& main);
+  PromotionDialog(ui::Application& app, core::GameState& state, MainScreen& main);
 
-  // Other windows recognise the final form by its second line.
-  bool finalForm() const { return Label2.text() == "Вы достигли секретного"; }
-  // The two looks of the dialog, for a load that calls for one of them.
-  void showNormalForm();
-  void showFinalForm();
+  // The clock promotes no further once the dialog wears its final form.
+  bool finalForm() const { return finalForm_; }
+  // After a load: the look the loaded rank calls for. A "Хакер" short of 200 points matches
+  // neither look, and the dialog keeps the one it has.
+  void restoreAfterLoad();
 
   ui::Panel Panel1{*this, "Panel1"};
   ui::Image Image1{Panel1, "Image1"};
@@ -33,10 +30,13 @@ class PromotionDialog : public ui::Form {
 
  private:
   void FormActivate();
+  // The two looks of the dialog.
+  void showNormalForm();
+  void showFinalForm();
 
   core::GameState& state_;
-  audio::Audio& audio_;
-  MainWindow& main_;
+  MainScreen& main_;
+  bool finalForm_ = false;
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "work/bbs_window.h"
 
 #include "core/ladders.h"
-#include "main/main_window.h"
+#include "main/main_screen.h"
 #include "ui/model/fonts.h"
 
 namespace game {
@@ -47,8 +47,8 @@ constexpr ui::Design kForm7[] = {
 }  // namespace
 
 BbsWindow::BbsWindow(ui::Application& app, core::GameState& state, core::Random& random,
-                     audio::Audio& audio, MainWindow& main)
-    : ui::Form(app, "Form7"), state_(state), random_(random), audio_(audio), main_(main) {
+                     MainScreen& main)
+    : ui::Form(app, "Form7"), state_(state), random_(random), main_(main) {
   setBorderIcons(ui::kNoBorderIcons);
   setUpDialog(288, 136);
   setOuterHeight(kIdleHeight);
@@ -116,12 +116,12 @@ void BbsWindow::Button1Click() {
   if (Panel2.visible()) return;  // covered by the call panel: only a key could reach it
   const bbs::OwnBbs change = bbs::toggleOwnBbs(state_, Edit1.text());
   if (change == bbs::OwnBbs::Unchanged) return;
-  if (state_.Sound_On) audio_.playEffect("yes.wav");
+  main_.playEffect("yes.wav");
   showOwnBbs(change == bbs::OwnBbs::Created);
   main_.show(Readout::BBS);
 }
 
-void BbsWindow::restoreFromState() {
+void BbsWindow::restoreAfterLoad() {
   const bool exists = core::owned(state_.BBS);
   showOwnBbs(exists);
   if (exists) Edit1.setText(state_.BBS);

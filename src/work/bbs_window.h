@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "audio/audio.h"
 #include "core/game_state.h"
 #include "core/random.h"
+#include "main/main_screen.h"
 #include "ui/model/controls.h"
 #include "ui/model/form.h"
 #include "ui/model/timer.h"
@@ -14,16 +14,13 @@
 
 namespace game {
 
-class MainWindow;
-
 class BbsWindow : public ui::Form {
  public:
-  BbsWindow(ui::Application& app, core::GameState& state, core::Random& random, audio::Audio& audio,
-            MainWindow& main);
+  BbsWindow(ui::Application& app, core::GameState& state, core::Random& random, MainScreen& main);
 
   // After a load: the own BBS's name field and button, and the standing lines, as the loaded
   // game has them. A game without an own BBS gets the look of one that never had any.
-  void restoreFromState();
+  void restoreAfterLoad();
   // A virus destroyed the own BBS: the name field is free for a new one.
   void showNoOwnBbs() { showOwnBbs(false); }
   // The call panel as the scene leaves it on line.
@@ -85,8 +82,7 @@ class BbsWindow : public ui::Form {
 
   core::GameState& state_;
   core::Random& random_;
-  audio::Audio& audio_;
-  MainWindow& main_;
+  MainScreen& main_;
 };
 
 }  // namespace game

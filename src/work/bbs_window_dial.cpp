@@ -57,7 +57,7 @@ void BbsWindow::play(const bbs::SceneRow& row) {
     case bbs::Action::Connect:
       Label6.setText(row.line);
       setCaption(row.caption);
-      if (state_.Sound_On) audio_.playEffect("click.wav");
+      main_.playEffect("click.wav");
       break;
     case bbs::Action::GoOnLine:
       goOnLine();

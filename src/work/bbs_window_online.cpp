@@ -1,5 +1,4 @@
 // The BBS window on line: the message board, one upload and one download per call.
-#include "main/main_window.h"
 #include "work/bbs_window.h"
 
 namespace game {

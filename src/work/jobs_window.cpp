@@ -1,6 +1,6 @@
 #include "work/jobs_window.h"
 
-#include "main/main_window.h"
+#include "main/main_screen.h"
 #include "ui/model/fonts.h"
 #include "work/jobs_rules.h"
 
@@ -31,7 +31,7 @@ constexpr ui::Design kForm6[] = {
 
 }  // namespace
 
-JobsWindow::JobsWindow(ui::Application& app, core::GameState& state, MainWindow& main)
+JobsWindow::JobsWindow(ui::Application& app, core::GameState& state, MainScreen& main)
     : ui::Form(app, "Form6"), state_(state), main_(main) {
   design(kForm6);
   setUpDialog();

@@ -5,22 +5,21 @@
 #include <cstddef>
 
 #include "core/game_state.h"
+#include "main/main_screen.h"
 #include "ui/model/controls.h"
 #include "ui/model/form.h"
 #include "ui/model/timer.h"
 
 namespace game {
 
-class MainWindow;
-
 class JobsWindow : public ui::Form {
  public:
-  JobsWindow(ui::Application& app, core::GameState& state, MainWindow& main);
+  JobsWindow(ui::Application& app, core::GameState& state, MainScreen& main);
 
   // The button of the job with this index in the job table.
   ui::Button& jobButton(std::size_t index);
   // After a load: the job buttons the rank opens, and no others.
-  void restoreJobs();
+  void restoreAfterLoad();
 
   ui::Panel Panel1{*this, "Panel1"};
   ui::Image Image1{Panel1, "Image1"};
@@ -48,7 +47,7 @@ class JobsWindow : public ui::Form {
   std::array<ui::Label*, 3> adviceLabels() { return {&Label2, &Label3, &Label4}; }
 
   core::GameState& state_;
-  MainWindow& main_;
+  MainScreen& main_;
 };
 
 }  // namespace game

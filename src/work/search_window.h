@@ -2,6 +2,8 @@
 // jobs window, or reports that nothing was found.
 #pragma once
 
+#include <functional>
+
 #include "core/game_state.h"
 #include "core/random.h"
 #include "ui/model/controls.h"
@@ -13,9 +15,11 @@ namespace game {
 
 class OfferSearchWindow : public ui::Form {
  public:
-  // `shop` and `jobs` are the windows a successful search opens.
-  OfferSearchWindow(ui::Application& app, core::GameState& state, core::Random& random,
-                    ui::Form& shop, ui::Form& jobs);
+  OfferSearchWindow(ui::Application& app, core::GameState& state, core::Random& random);
+
+  // The windows a successful search opens; the game wires them.
+  std::function<void()> openShop;
+  std::function<void()> openJobs;
 
   ui::Panel Panel1{*this, "Panel1"};
   ui::Animation Animate1{Panel1, "Animate1"};
@@ -32,8 +36,6 @@ class OfferSearchWindow : public ui::Form {
 
   core::GameState& state_;
   core::Random& random_;
-  ui::Form& shop_;
-  ui::Form& jobs_;
 };
 
 }  // namespace game

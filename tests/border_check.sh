@@ -7,7 +7,8 @@
 # - windows reach other subsystems' windows only through the wiring in src/game (every window
 #   may speak to the main window, through those operations);
 # - files are read and written only by the save code;
-# - no two folders include each other.
+# - no two folders include each other;
+# - no code outside the toolkit decides by a control's caption or text.
 set -u
 root="$1"
 dirs=(src/core src/main src/game src/ui/model src/ui/virtual src/audio/common src/computer src/leisure
@@ -49,6 +50,12 @@ fi
 hits=$(sources src | grep -vE "^$root/src/(main|game)/" | xargs -r grep -nHE \
   '#include "main/main_window\.h"' || true)
 report "main/main_window.h included outside src/main and src/game (include main/main_screen.h)" "$hits"
+
+# A control shows the game; it does not hold it. Outside the toolkit no code decides by what a
+# control reads: a typed value says it, and the control follows.
+hits=$(sources src | grep -v "^$root/src/ui/" | xargs -r grep -nHE \
+  '\b(caption|text)\(\)\s*(==|!=)|(==|!=)\s*[A-Za-z_][A-Za-z_0-9]*(\.|->)(caption|text)\(\)' || true)
+report "a control's caption or text compared outside src/ui (keep a typed value)" "$hits"
 
 # A subsystem's windows include no other subsystem's window but the main one.
 hits=$(sources "${dirs[@]}" | while IFS= read -r file; do

@@ -6,6 +6,7 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
+#include "events/virus_rules.h"
 #include "main/main_screen.h"
 #include "ui/model/controls.h"
 #include "ui/model/form.h"
@@ -43,6 +44,11 @@ class VirusWindow : public ui::Form {
   core::GameState& state_;
   core::Random& random_;
   MainScreen& main_;
+  // What the labels and the caption show: the caption lit or dark, the virus killed, and the
+  // dialog closed by its own closing step rather than by the player.
+  std::string_view blink_ = events::virus::kCaption;
+  bool killed_ = false;
+  bool regularClose_ = false;
 };
 
 }  // namespace game

@@ -103,10 +103,9 @@ void AttackWindow::Init_Form11() {
   download_ = {};
 
   attack::open(state_);
-  for (const hacking::HackTarget& t : hacking::targets()) {
-    if (state_.*t.state != 1) continue;
-    Panel2.setCaption(t.name);
-    Label2.setText(t.address);
+  if (const hacking::HackTarget* t = attack::shownTarget(state_)) {
+    Panel2.setCaption(t->name);
+    Label2.setText(t->address);
   }
   Button2.setCaption(attack::programCaption(state_));
   // With fewer than two programs there is nothing to browse.
@@ -209,23 +208,20 @@ void AttackWindow::Memo1Enter() {
 }
 
 void AttackWindow::Button1Click() {
-  attack::forgetUnfinished(state_);
-  if (attack::promotionsOpen(state_)) {
-    if (!state_.Sysadmin_Given) {
-      main_.postMessage(attack::kSysadminMessage1, attack::kSysadminMessage2);
-      attack::promoteToSysadmin(state_);
-      main_.show(Readout::Status);
-      if (hubReadoutsChanged) hubReadoutsChanged();
-      main_.showPromotion();
-    }
-    hacking::deriveStanding(state_);
+  const attack::Leaving leaving = attack::leave(state_);
+  if (leaving.sysadmin) {
+    main_.postMessage(attack::kSysadminMessage1, attack::kSysadminMessage2);
+    main_.show(Readout::Status);
     if (hubReadoutsChanged) hubReadoutsChanged();
-    if (attack::hackerDue(state_)) {
-      attack::promoteToHacker(state_);
+    main_.showPromotion();
+  }
+  if (leaving.promotionsOpen) {
+    const bool hacker = attack::settleStanding(state_);
+    if (hubReadoutsChanged) hubReadoutsChanged();
+    if (hacker) {
       main_.show(Readout::Status);
       main_.showPromotion();
     }
-    state_.Sysadmin_Given = true;
   }
   close();
 }

@@ -130,6 +130,7 @@ void HubWindow::FormCreate() {
 void HubWindow::Init_Form() {
   setOuterSize(323, 209);
   design(kMenuLayout);
+  inSubPanel_ = false;  // the back button reads "Вернуться" again
   Label3.setPosition(160, 8);
   Lab_Bonus.setPosition(256, 8);
   Label4.setPosition(160, 24);
@@ -167,6 +168,7 @@ void HubWindow::openSubPanel(ui::Panel& panel, int backLeft) {
   panel.show();
   Button1.setPosition(backLeft, 10);
   Button1.setCaption("Назад");
+  inSubPanel_ = true;
   setShown({&Label3, &Lab_Bonus, &Label4, &Lab_Status}, true);
 }
 
@@ -178,7 +180,7 @@ void HubWindow::hideMenu() {
 // --- Back ---
 
 void HubWindow::Button1Click() {
-  if (Button1.caption() == "Вернуться") {
+  if (!inSubPanel_) {
     close();
     return;
   }

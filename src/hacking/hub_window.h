@@ -103,6 +103,8 @@ class HubWindow : public ui::Form {
   core::GameState& state_;
   core::Random& random_;
   MainScreen& main_;
+  // A sub-panel is open: the back button ("Назад") returns to the menu instead of leaving.
+  bool inSubPanel_ = false;
 };
 
 }  // namespace game

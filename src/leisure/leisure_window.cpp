@@ -41,6 +41,8 @@ LeisureWindow::LeisureWindow(ui::Application& app, core::GameState& state, core:
     : ui::Form(app, "Form5"), state_(state), random_(random), main_(main) {
   setUpDialog(366, 151);
   design(kForm5);
+  // The field starts as the design draws it.
+  field_ = {Label4.left(), Label4.top(), Panel2.left(), Panel2.width(), Panel3.top()};
   Panel1.setBevelOuter(ui::Bevel::Lowered);
   Panel1.hide();
   Panel3.setBevelOuter(ui::Bevel::None);

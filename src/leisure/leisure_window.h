@@ -54,12 +54,14 @@ class LeisureWindow : public ui::Form {
   void arcadeWon();
   void arcadeLost();
   void endArcade();
-  leisure::arcade::Field field() const;
-  void showField(const leisure::arcade::Field& f);
+  void showField();
 
   core::GameState& state_;
   core::Random& random_;
   MainScreen& main_;
+  // The arcade's ball, paddle and ceiling; the three controls show them. Not reset between
+  // games: each starts where the last one ended.
+  leisure::arcade::Field field_;
 };
 
 }  // namespace game

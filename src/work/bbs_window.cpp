@@ -89,17 +89,18 @@ void BbsWindow::FormActivate() {
   Timer1.stop();
   Timer2.stop();
   Gauge1.hide();
-  Gauge1.setProgress(0);
+  showProgress(0);
   setOuterWidth(294);
   Panel2.setBounds({5, 8, 277, 161});
   Label3.hide();
   Label4.hide();
   Label5.hide();
-  Label6.setText("");
+  showLineState("", false);
   Button4.setTop(128);
   // A dropped transfer leaves "Hangup" disabled otherwise, and perhaps no way off the line.
   Button4.setEnabled(true);
   Panel3.hide();
+  line_.onLine = false;
   state_.Dial_Count = 0;
   const auto lines = bbs::advice(state_);
   Label1.setText(lines[0]);
@@ -142,6 +143,16 @@ void BbsWindow::say(std::string_view text, int left) {
   Label8.setText(text);
 }
 
+void BbsWindow::showLineState(std::string_view text, bool busy) {
+  Label6.setText(text);
+  line_.busy = busy;
+}
+
+void BbsWindow::showProgress(int percent) {
+  progress_ = percent;
+  Gauge1.setProgress(percent);
+}
+
 void BbsWindow::leave() {
   close();
 }
@@ -153,16 +164,17 @@ void BbsWindow::hangUp() {
   state_.Transfer_Mode = static_cast<int>(bbs::Transfer::None);
   Button4.setTop(128);
   setCaption(bbs::kCaption);
-  Gauge1.setProgress(0);
+  showProgress(0);
   Label3.hide();
   Label4.hide();
   Label5.hide();
   Label4.setText(bbs::dialCommand(0));
   showCallPanel(false);
-  Label6.setText("");
+  showLineState("", false);
   Label6.show();
   for (ui::Control* c : onLineControls())
     c->hide();
+  line_.onLine = false;
   say(bbs::kAskWhat.text, bbs::kAskWhat.left);
   Button6.setEnabled(true);
   Button7.setEnabled(true);

@@ -76,6 +76,9 @@ class BbsWindow : public ui::Form {
   void leave();
   void hangUp();
   void say(std::string_view text, int left);
+  // The line-state label reads `text`, the dialling scene's line as it says.
+  void showLineState(std::string_view text, bool busy);
+  void showProgress(int percent);
   void showOwnBbs(bool exists);
   // What only the board shows: hidden from the hang-up until the next time on line.
   std::array<ui::Control*, 9> onLineControls();
@@ -83,6 +86,9 @@ class BbsWindow : public ui::Form {
   core::GameState& state_;
   core::Random& random_;
   MainScreen& main_;
+  // The call as the window shows it: the line busy or on line, a transfer's percent.
+  work::bbs::Line line_;
+  int progress_ = 0;
 };
 
 }  // namespace game

@@ -3,12 +3,14 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "core/game_state.h"
 #include "main/main_screen.h"
 #include "ui/model/controls.h"
 #include "ui/model/form.h"
 #include "ui/model/timer.h"
+#include "work/jobs_rules.h"
 
 namespace game {
 
@@ -36,6 +38,8 @@ class JobsWindow : public ui::Form {
   ui::Timer Timer1{*this, "Timer1", 700, true};
 
  private:
+  // The caption blinks between the plain one and the job's, the window keeping which it shows.
+  void showCaption(std::string text);
   void FormActivate();
   void Timer1Timer();
   void Button2Click() { takeJob(0); }
@@ -48,6 +52,7 @@ class JobsWindow : public ui::Form {
 
   core::GameState& state_;
   MainScreen& main_;
+  std::string caption_{work::jobs::kCaption};
 };
 
 }  // namespace game

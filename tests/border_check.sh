@@ -12,7 +12,7 @@
 set -u
 root="$1"
 dirs=(src/core src/main src/game src/ui/model src/ui/virtual src/audio/common src/computer src/leisure
-      src/work src/hacking src/events src/save)
+      src/work src/hacking src/events src/help src/save)
 status=0
 
 report() {  # report TITLE HITS

@@ -15,6 +15,9 @@ namespace {
 constexpr ui::Font kNavy = fonts::kBold8.in(colors::Navy);
 constexpr ui::Font kBlack = fonts::kBold8;
 
+constexpr ui::Bevel kLowered = ui::Bevel::Lowered;
+
+// What a call changes goes back to these rows when it ends.
 constexpr ui::Design kForm7[] = {
     // control  left top   w    h   text                          font
     {"Button2", 8, 8, 137, 25, "Звонить на OrvoBBS", kBlack},
@@ -25,22 +28,26 @@ constexpr ui::Design kForm7[] = {
     {"Panel1", 156, 8, 124, 87, "", {}, colors::Black},
     {"Image1", 1, 1, 122, 85, "", {}, {}, "computer_bbs"},
     {"Button3", 196, 102, 75, 25, "Вернуться", fonts::kDialog},
-    // The call panel, over everything above while a call is on.
-    {"Panel2", 5, 8, 277, 161, "", kNavy},
-    {"Label3", 8, 8, 0, 0, "ATZ OK", kNavy},
-    {"Label4", 8, 24, 0, 0, "ATDT", kNavy},  // the dial command as typed so far
-    {"Label5", 8, 40, 0, 0, "Calling...", kNavy},
+    // The call panel, over everything above while a call is on; the dialling scene.
+    ui::Design{"Panel2", 5, 8, 277, 161, "", kNavy}.bevels(kLowered),
+    ui::Design{"Label3", 8, 8, 0, 0, "ATZ OK", kNavy}.hidden(),
+    ui::Design{"Label4", 8, 24, 0, 0, "ATDT", kNavy}.hidden(),  // the dial command as typed so far
+    ui::Design{"Label5", 8, 40, 0, 0, "Calling...", kNavy}.hidden(),
     {"Label6", 8, 72, 0, 0, "", kBlack},  // line state
-    {"Panel3", 8, 8, 257, 33, "Вас приветствует OrvoBBS !",
-     fonts::kBold8.ofSize(15).in(colors::Purple)},
-    {"Label8", 40, 48, 0, 0, "Что вы хотите сделать на BBS ?", kNavy},  // results of actions
-    {"Label9", 40, 64, 0, 0, "Закачали: 0Mb", kBlack},
-    {"Label10", 152, 64, 0, 0, "Забрали: 0Mb", kBlack},
-    {"Label11", 72, 77, 0, 0, "Ваш статус: Низкий", kBlack},
-    {"Button5", 16, 96, 81, 25, "Сообщения", kNavy},
-    {"Button6", 96, 96, 81, 25, "Закачать", kNavy},
-    {"Button7", 176, 96, 81, 25, "Забрать", kNavy},
-    {"Gauge1", 16, 125, 241, 17, "", fonts::kBold8.in(colors::White), colors::White},
+    // The board, shown only on line.
+    ui::Design{"Panel3", 8, 8, 257, 33, "Вас приветствует OrvoBBS !",
+               fonts::kBold8.ofSize(15).in(colors::Purple)}
+        .hidden(),
+    ui::Design{"Label8", 40, 48, 0, 0, "Что вы хотите сделать на BBS ?", kNavy}
+        .hidden(),  // results of actions
+    ui::Design{"Label9", 40, 64, 0, 0, "Закачали: 0Mb", kBlack}.hidden(),
+    ui::Design{"Label10", 152, 64, 0, 0, "Забрали: 0Mb", kBlack}.hidden(),
+    ui::Design{"Label11", 72, 77, 0, 0, "Ваш статус: Низкий", kBlack}.hidden(),
+    ui::Design{"Button5", 16, 96, 81, 25, "Сообщения", kNavy}.hidden(),
+    ui::Design{"Button6", 96, 96, 81, 25, "Закачать", kNavy}.hidden(),
+    ui::Design{"Button7", 176, 96, 81, 25, "Забрать", kNavy}.hidden(),
+    ui::Design{"Gauge1", 16, 125, 241, 17, "", fonts::kBold8.in(colors::White), colors::White}
+        .hidden(),
     {"Button4", 99, 128, 75, 25, "Hangup", kNavy},
 };
 
@@ -53,11 +60,8 @@ BbsWindow::BbsWindow(ui::Application& app, core::GameState& state, core::Random&
   setUpDialog(288, 136);
   setOuterHeight(kIdleHeight);
   design(kForm7);
-  Panel2.setBevelOuter(ui::Bevel::Lowered);
   Gauge1.setForeColor(colors::BtnFace);
   showCallPanel(false);
-  for (ui::Control* c : onLineControls())
-    c->hide();
 
   Button1.onClick = [this] { Button1Click(); };
   Button2.onClick = [this] { Button2Click(); };
@@ -91,12 +95,10 @@ void BbsWindow::FormActivate() {
   Gauge1.hide();
   showProgress(0);
   setOuterWidth(294);
-  Panel2.setBounds({5, 8, 277, 161});
-  Label3.hide();
+  // The dial command keeps what it had typed.
+  backToDesign({&Panel2, &Label3, &Label5, &Label6, &Button4});
   Label4.hide();
-  Label5.hide();
-  showLineState("", false);
-  Button4.setTop(128);
+  line_.busy = false;
   // A dropped transfer leaves "Hangup" disabled otherwise, and perhaps no way off the line.
   Button4.setEnabled(true);
   Panel3.hide();
@@ -160,17 +162,12 @@ void BbsWindow::leave() {
 // "Hangup" and "Вернуться" alike: back to the idle look.
 void BbsWindow::hangUp() {
   centre();
-  Panel2.setHeight(161);
   state_.Transfer_Mode = static_cast<int>(bbs::Transfer::None);
-  Button4.setTop(128);
   setCaption(bbs::kCaption);
   showProgress(0);
-  Label3.hide();
-  Label4.hide();
-  Label5.hide();
-  Label4.setText(bbs::dialCommand(0));
+  backToDesign({&Panel2, &Button4, &Label3, &Label4, &Label5, &Label6});
+  line_.busy = false;
   showCallPanel(false);
-  showLineState("", false);
   Label6.show();
   for (ui::Control* c : onLineControls())
     c->hide();

@@ -37,8 +37,10 @@ for d in "${dirs[@]}"; do
 done
 
 # The main window's controls and timers, by the names its header declares them with.
-controls=$(grep -oE '^\s*ui::[A-Za-z]+ [A-Za-z_][A-Za-z_0-9]*\{' "$root/src/main/main_window.h" |
-  awk '{print $2}' | tr -d '{' | paste -sd '|')
+controls=$( (grep -oE '^\s*ui::[A-Za-z]+ [A-Za-z_][A-Za-z_0-9]*\{' "$root/src/main/main_window.h" |
+    awk '{print $2}' | tr -d '{'
+  grep -oE '^\s*UI_CONTROL\([A-Za-z]+, [A-Za-z_][A-Za-z_0-9]*,' "$root/src/main/main_window.h" |
+    awk '{print $2}' | tr -d ',') | paste -sd '|')
 if [ -n "$controls" ]; then
   hits=$(sources src | grep -v "^$root/src/main/" | xargs -r grep -nHE \
     "\b(main_?|mainWindow\(\))(\.|->)($controls)\b" || true)

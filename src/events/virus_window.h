@@ -21,12 +21,12 @@ class VirusWindow : public ui::Form {
   // The virus took the player's own BBS: the BBS window shows the look of a game without one.
   std::function<void()> bbsDestroyed;
 
-  ui::Panel Panel1{*this, "Panel1"};
-  ui::Label Label1{Panel1, "Label1"};
-  ui::Label Label2{Panel1, "Label2"};
-  ui::Label Label3{Panel1, "Label3"};
-  ui::Button Button2{Panel1, "Button2"};
-  ui::Button Button1{Panel1, "Button1"};
+  UI_CONTROL(Panel, Panel1, *this);
+  UI_CONTROL(Label, Label1, Panel1);
+  UI_CONTROL(Label, Label2, Panel1);
+  UI_CONTROL(Label, Label3, Panel1);
+  UI_CONTROL(Button, Button2, Panel1);
+  UI_CONTROL(Button, Button1, Panel1);
   // Runs for the whole program run, shown or not: the caption blinks even unseen.
   ui::Timer Timer1{*this, "Timer1", 700, true};
 

@@ -20,19 +20,19 @@ class LeisureWindow : public ui::Form {
 
   bool playing() const { return Timer2.enabled(); }
 
-  ui::Button Button1{*this, "Button1"};
-  ui::Button Button2{*this, "Button2"};
-  ui::Button Button3{*this, "Button3"};
-  ui::Button Button4{*this, "Button4"};
-  ui::Label Label3{*this, "Label3"};
-  ui::Label Label1{*this, "Label1"};
-  ui::Label Label2{*this, "Label2"};
-  ui::Image Image1{*this, "Image1"};
+  UI_CONTROL(Button, Button1, *this);
+  UI_CONTROL(Button, Button2, *this);
+  UI_CONTROL(Button, Button3, *this);
+  UI_CONTROL(Button, Button4, *this);
+  UI_CONTROL(Label, Label3, *this);
+  UI_CONTROL(Label, Label1, *this);
+  UI_CONTROL(Label, Label2, *this);
+  UI_CONTROL(Image, Image1, *this);
   // The arcade field, over the pastime buttons while a game runs.
-  ui::Panel Panel1{*this, "Panel1"};
-  ui::Panel Panel3{Panel1, "Panel3"};
-  ui::Panel Panel2{Panel1, "Panel2"};
-  ui::Label Label4{Panel1, "Label4"};
+  UI_CONTROL(Panel, Panel1, *this);
+  UI_CONTROL(Panel, Panel3, Panel1);
+  UI_CONTROL(Panel, Panel2, Panel1);
+  UI_CONTROL(Label, Label4, Panel1);
 
   ui::Timer Timer1{*this, "Timer1", 1000, false};  // the mood line
   ui::Timer Timer2{*this, "Timer2", 1000, false};  // the arcade

@@ -23,17 +23,17 @@ class JobsWindow : public ui::Form {
   // After a load: the job buttons the rank opens, and no others.
   void restoreAfterLoad();
 
-  ui::Panel Panel1{*this, "Panel1"};
-  ui::Image Image1{Panel1, "Image1"};
-  ui::Label Label2{*this, "Label2"};
-  ui::Label Label3{*this, "Label3"};
-  ui::Label Label4{*this, "Label4"};
-  ui::Button Button1{*this, "Button1"};
-  ui::Button Button2{*this, "Button2"};
-  ui::Button Button3{*this, "Button3"};
-  ui::Button Button4{*this, "Button4"};
-  ui::Button Button5{*this, "Button5"};
-  ui::Button Button6{*this, "Button6"};
+  UI_CONTROL(Panel, Panel1, *this);
+  UI_CONTROL(Image, Image1, Panel1);
+  UI_CONTROL(Label, Label2, *this);
+  UI_CONTROL(Label, Label3, *this);
+  UI_CONTROL(Label, Label4, *this);
+  UI_CONTROL(Button, Button1, *this);
+  UI_CONTROL(Button, Button2, *this);
+  UI_CONTROL(Button, Button3, *this);
+  UI_CONTROL(Button, Button4, *this);
+  UI_CONTROL(Button, Button5, *this);
+  UI_CONTROL(Button, Button6, *this);
   // Runs for the whole program run, shown or not.
   ui::Timer Timer1{*this, "Timer1", 700, true};
 

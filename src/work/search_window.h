@@ -21,11 +21,11 @@ class OfferSearchWindow : public ui::Form {
   std::function<void()> openShop;
   std::function<void()> openJobs;
 
-  ui::Panel Panel1{*this, "Panel1"};
-  ui::Animation Animate1{Panel1, "Animate1"};
-  ui::Label Label1{Panel1, "Label1"};
-  ui::Label Label2{Panel1, "Label2"};
-  ui::Button Button1{Panel1, "Button1"};
+  UI_CONTROL(Panel, Panel1, *this);
+  UI_CONTROL(Animation, Animate1, Panel1);
+  UI_CONTROL(Label, Label1, Panel1);
+  UI_CONTROL(Label, Label2, Panel1);
+  UI_CONTROL(Button, Button1, Panel1);
   ui::Timer Timer1{*this, "Timer1", 1000, false};
 
  private:

@@ -5,18 +5,38 @@
 #include <memory>
 #include <string_view>
 
+#include "app/command_line.h"
 #include "audio/common/silent_audio.h"
 #ifdef TYLVAREN_HAVE_AUDIO
 #include "app/late_audio.h"
 #endif
 #include "core/random.h"
 #include "game/game.h"
+#include "game/replay_game.h"
 #include "ui/model/application.h"
 #include "ui/qt/process_clock.h"
 #include "ui/qt/qt_host.h"
+#include "ui/replay/recorder.h"
 
 int main(int argc, char** argv) {
   ui::qt::msSinceProcessStart();  // starts the fallback clock as early as possible
+  app::Options options = app::parseOptions(argc, argv, std::getenv("TYLVAREN_RECORD"));
+  if (!options.error.empty()) {
+    std::fprintf(stderr,
+                 "tylvaren: %s\nusage: tylvaren [--record FILE]\n"
+                 "       tylvaren --replay FILE [--save-to FILE.sav] [--files DIR]\n",
+                 options.error.c_str());
+    return 2;
+  }
+  if (!options.replay.empty()) return app::runReplay(options);  // headless: no Qt at all
+  std::unique_ptr<ui::replay::Recorder> recorder;
+  if (!options.record.empty()) {
+    recorder = std::make_unique<ui::replay::Recorder>(options.record);
+    if (!recorder->ok()) {
+      std::fprintf(stderr, "tylvaren: cannot record the game: %s\n", recorder->error().c_str());
+      return 2;
+    }
+  }
 #ifdef TYLVAREN_HAVE_AUDIO
   app::prepareSoundLibraries();  // before any thread: it changes the environment
 #endif
@@ -24,7 +44,8 @@ int main(int argc, char** argv) {
   // The menus are the window's own, drawn in the era's look; a desktop-wide menu bar would take
   // them away, and asking the session bus for one can block the first window.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-  QApplication qapp(argc, argv);  // the game reads no command line of its own
+  int qtArgc = static_cast<int>(options.rest.size()) - 1;
+  QApplication qapp(qtArgc, options.rest.data());
   QCoreApplication::setApplicationName(QStringLiteral("Байтолов"));
   // Lets the desktop match the window to its entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(TYLVAREN_APP_ID));
@@ -33,6 +54,7 @@ int main(int argc, char** argv) {
   ui::Application app(host);
   host.attach(app);
   app.setTitle("Байтолов");
+  if (recorder) app.setJournal(recorder.get());
 
 #ifdef TYLVAREN_HAVE_AUDIO
   auto sound = std::make_unique<app::LateAudio>();
@@ -59,8 +81,14 @@ int main(int argc, char** argv) {
     }
   };
 
-  core::Random random;  // seeded from the system clock
+  core::Random random;
+  game::seedFromClock(random, app);
   game::Game game(app, *audio, random);
   app.start();
-  return host.exec();  // returns when the main window has closed
+  const int status = host.exec();  // returns when the main window has closed
+  if (recorder && !recorder->ok()) {
+    std::fprintf(stderr, "tylvaren: the recording is incomplete: %s\n", recorder->error().c_str());
+  }
+  app.setJournal(nullptr);
+  return status;
 }

@@ -24,9 +24,10 @@ class Random {
   // Tests replace the system clock so that reseed() gives known numbers.
   void setSeedSource(std::function<std::uint64_t()> source);
 
- private:
+  // A seed read from the system clock.
   static std::uint64_t clockSeed();
 
+ private:
   std::mt19937_64 engine_;
   std::function<std::uint64_t()> seedSource_;
 };

@@ -39,7 +39,7 @@ void LeisureWindow::Button3Click() {
 
 void LeisureWindow::Timer2Timer() {
   Timer2.setInterval(arcade::kTickMs);
-  const ui::Point at = app().host().cursorScreenPos();
+  const ui::Point at = app().cursorScreenPos();
   const arcade::Tick tick = arcade::step(state_, field_, {at.x, at.y},
                                          [this] { return random_.below(arcade::kSwerveOdds); });
   showField();  // a winning tick has moved the paddle and the ceiling, not the ball

@@ -57,8 +57,7 @@ void SaveLoadWindow::loadCommand() {
 }
 
 void SaveLoadWindow::VSave() {
-  ui::Host& host = app().host();
-  const auto chosen = host.saveFileName(kDefaultName, kFilter, lastFolder_);
+  const auto chosen = app().saveFileName(kDefaultName, kFilter, lastFolder_);
   if (!chosen) return;
   const std::string path = withSaveExtension(*chosen);
   lastFolder_ = save::folderOf(path);
@@ -81,8 +80,7 @@ void SaveLoadWindow::VSave() {
 }
 
 void SaveLoadWindow::VLoad() {
-  ui::Host& host = app().host();
-  const auto chosen = host.openFileName(kFilter, lastFolder_);
+  const auto chosen = app().openFileName(kFilter, lastFolder_);
   if (!chosen) return;
   const std::string& path = *chosen;
   lastFolder_ = save::folderOf(path);

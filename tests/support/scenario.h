@@ -39,9 +39,12 @@ class ScenarioHost : public ui::VirtualHost {
 
 class Scenario {
  public:
-  explicit Scenario(std::uint64_t seed = 1998) : random(seed) {
+  // A journal, when given, sees the whole game from its first seed: a recorder or a replay.
+  explicit Scenario(std::uint64_t seed = 1998, ui::Journal* journal = nullptr) : random(seed) {
+    app.setJournal(journal);
     // Screens that re-seed from the clock get the same known numbers in every run.
-    random.setSeedSource([seed] { return seed; });
+    random.seed(app.seed(seed));
+    random.setSeedSource([this, seed] { return app.seed(seed); });
     host.attach(app);
     host.run([this] {
       app.setTitle("Байтолов");
@@ -52,6 +55,7 @@ class Scenario {
   ~Scenario() {
     host.shutdown();  // unwinds any dialog still open before the windows go
     game.reset();
+    app.setJournal(nullptr);
   }
   Scenario(const Scenario&) = delete;
   Scenario& operator=(const Scenario&) = delete;

@@ -21,9 +21,10 @@ namespace testing_support {
 
 class Session {
  public:
-  explicit Session(std::uint64_t seed = 1998) : s(seed) {
+  explicit Session(std::uint64_t seed = 1998, ui::Journal* journal = nullptr) : s(seed, journal) {
     // Screens that re-seed from the clock get a new number each time, as from a real clock.
-    s.random.setSeedSource([seed, n = std::uint64_t{0}]() mutable { return seed * 1000 + ++n; });
+    s.random.setSeedSource(
+        [this, seed, n = std::uint64_t{0}]() mutable { return s.app.seed(seed * 1000 + ++n); });
   }
 
   core::GameState& state() { return s.state(); }

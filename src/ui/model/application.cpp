@@ -6,6 +6,7 @@
 #include "ui/model/form.h"
 #include "ui/model/menu.h"
 #include "ui/model/text.h"
+#include "ui/model/timer.h"
 
 namespace ui {
 
@@ -95,8 +96,35 @@ void Application::terminate() {
 
 MessageResult Application::messageBox(std::string_view text, MessageButtons buttons) {
   MessageResult r = host_.messageBox(title_, text, buttons);
+  if (journal_) r = journal_->messageAnswer(text, r);
   reactivateAfterDialog();
   return r;
+}
+
+std::optional<std::string> Application::saveFileName(std::string_view defaultName,
+                                                     const FileFilter& filter,
+                                                     std::string_view startFolder) {
+  auto name = host_.saveFileName(defaultName, filter, startFolder);
+  return journal_ ? journal_->fileAnswer(FileQuestion::Save, std::move(name)) : name;
+}
+
+std::optional<std::string> Application::openFileName(const FileFilter& filter,
+                                                     std::string_view startFolder) {
+  auto name = host_.openFileName(filter, startFolder);
+  return journal_ ? journal_->fileAnswer(FileQuestion::Open, std::move(name)) : name;
+}
+
+Point Application::cursorScreenPos() {
+  const Point p = host_.cursorScreenPos();
+  return journal_ ? journal_->cursorAnswer(p) : p;
+}
+
+std::uint64_t Application::seed(std::uint64_t fromClock) {
+  return journal_ ? journal_->seedAnswer(fromClock) : fromClock;
+}
+
+void Application::timerFiring(const Timer& timer) {
+  note({.kind = JournalEvent::Kind::Timer, .form = &timer.owner(), .name = timer.name()});
 }
 
 bool Application::acceptsInput(const Control& c) const {
@@ -106,25 +134,46 @@ bool Application::acceptsInput(const Control& c) const {
 
 bool Application::click(Control& c) {
   if (!acceptsInput(c)) return false;
+  note({.kind = JournalEvent::Kind::Click, .form = c.form(), .name = c.name()});
+  press(c);
+  return true;
+}
+
+// A click by the keyboard's Enter or Escape is part of that key's event.
+void Application::press(Control& c) {
   if (c.focusable()) c.form()->setFocus(c);
   if (c.onClick) c.onClick();
-  return true;
 }
 
 bool Application::dblClick(Control& c) {
   if (!acceptsInput(c)) return false;
+  note({.kind = JournalEvent::Kind::DblClick, .form = c.form(), .name = c.name()});
   if (c.onDblClick) c.onDblClick();
   return true;
 }
 
+// Only a move that a handler takes is worth a line of a replay.
 bool Application::mouseMove(Control& c, int x, int y) {
   if (!acceptsInput(c)) return false;
-  if (c.onMouseMove) c.onMouseMove(x, y);
+  if (c.onMouseMove) {
+    note({.kind = JournalEvent::Kind::MouseMove,
+          .form = c.form(),
+          .name = c.name(),
+          .x = x,
+          .y = y});
+    c.onMouseMove(x, y);
+  }
   return true;
 }
 
 bool Application::mouseDown(Control& c, MouseButton button, int x, int y) {
   if (!acceptsInput(c)) return false;
+  note({.kind = JournalEvent::Kind::MouseDown,
+        .form = c.form(),
+        .name = c.name(),
+        .x = x,
+        .y = y,
+        .button = button});
   if (c.onMouseDown) c.onMouseDown(button, x, y);
   return true;
 }
@@ -132,6 +181,7 @@ bool Application::mouseDown(Control& c, MouseButton button, int x, int y) {
 bool Application::keyPress(char32_t ch, bool hostEditsText) {
   Form* form = inputForm();
   if (!form) return false;
+  note({.kind = JournalEvent::Kind::KeyPress, .form = form, .ch = ch, .hostEdits = hostEditsText});
   if (form->keyPreview() && form->onKeyPress) form->onKeyPress(ch);
   if (hostEditsText || terminated_) return true;
   Control* focused = form->focused();
@@ -148,19 +198,19 @@ bool Application::keyPress(char32_t ch, bool hostEditsText) {
 }
 
 bool Application::keyDown(Key key, bool hostEditsText) {
-  (void)hostEditsText;
   Form* form = inputForm();
   if (!form) return false;
+  note({.kind = JournalEvent::Kind::KeyDown, .form = form, .key = key, .hostEdits = hostEditsText});
   if (form->keyPreview() && form->onKeyDown) form->onKeyDown(key);
   if (terminated_ || inputForm() != form) return true;
   if (key == Key::Escape) {
-    if (Button* b = form->cancelButton(); b && acceptsInput(*b)) click(*b);
+    if (Button* b = form->cancelButton(); b && acceptsInput(*b)) press(*b);
   } else if (key == Key::Enter) {
     Control* focused = form->focused();
     if (focused && focused->kind() == Control::Kind::Button && acceptsInput(*focused)) {
-      click(*focused);
+      press(*focused);
     } else if (Button* b = form->defaultButton(); b && acceptsInput(*b)) {
-      click(*b);
+      press(*b);
     }
   }
   return true;
@@ -173,6 +223,7 @@ bool Application::acceptsMenu(const MenuItem& item) const {
 
 bool Application::menuCommand(MenuItem& item) {
   if (!acceptsMenu(item)) return false;
+  note({.kind = JournalEvent::Kind::Menu, .form = menuOwner(item), .name = item.name()});
   if (item.onClick) item.onClick();
   return true;
 }
@@ -185,22 +236,39 @@ bool Application::acceptsClose(const Form& form) const {
 // restarted, a scan finished) a close by the window system would skip.
 bool Application::closeCommand(Form& form) {
   if (!acceptsClose(form)) return false;
+  note({.kind = JournalEvent::Kind::Close, .form = &form});
   form.close();
   return true;
 }
 
 bool Application::focus(Control& c) {
   if (!acceptsInput(c)) return false;
+  note({.kind = JournalEvent::Kind::Focus, .form = c.form(), .name = c.name()});
   c.form()->setFocus(c);
   return true;
 }
 
 void Application::editTextChanged(Control& edit, std::string_view text) {
+  note({.kind = JournalEvent::Kind::EditText,
+        .form = edit.form(),
+        .name = edit.name(),
+        .text = text});
   edit.setCaption(text);
 }
 
 void Application::windowResized(Form& form, int clientWidth, int clientHeight) {
-  if (form.borderStyle() == BorderStyle::Sizeable) form.setClientSize(clientWidth, clientHeight);
+  if (form.borderStyle() != BorderStyle::Sizeable) return;
+  if (clientWidth == form.clientWidth() && clientHeight == form.clientHeight()) return;
+  note({.kind = JournalEvent::Kind::Resize, .form = &form, .x = clientWidth, .y = clientHeight});
+  form.setClientSize(clientWidth, clientHeight);
+}
+
+Form* Application::menuOwner(const MenuItem& item) const {
+  const MenuItem* root = &item.root();
+  for (Form* f : forms_) {
+    if (f->mainMenu() == root || f->popupMenu() == root) return f;
+  }
+  return nullptr;
 }
 
 }  // namespace ui

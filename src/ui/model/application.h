@@ -3,11 +3,14 @@
 // refuses what a person could not do: hidden, disabled or covered controls.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ui/model/host.h"
+#include "ui/model/journal.h"
 #include "ui/model/types.h"
 
 namespace ui {
@@ -33,6 +36,8 @@ class Application {
   void start();
   Form* mainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
   Form* findForm(std::string_view name) const;
+  // The form whose main or popup menu holds the item.
+  Form* menuOwner(const MenuItem& item) const;
 
   // Modal stack, innermost last.
   const std::vector<Form*>& modalStack() const { return modal_; }
@@ -43,6 +48,19 @@ class Application {
 
   // A message box with the program's title; the form below is activated again afterwards.
   MessageResult messageBox(std::string_view text, MessageButtons buttons = MessageButtons::Ok);
+  // The host's other answers, asked through here so that a replay sees them.
+  std::optional<std::string> saveFileName(std::string_view defaultName, const FileFilter& filter,
+                                          std::string_view startFolder);
+  std::optional<std::string> openFileName(const FileFilter& filter, std::string_view startFolder);
+  Point cursorScreenPos();
+  // A seed for the game's random numbers, as read from the clock.
+  std::uint64_t seed(std::uint64_t fromClock);
+
+  // The recorder or the replay that sees every event and answer; none by default.
+  void setJournal(Journal* journal) { journal_ = journal; }
+  Journal* journal() const { return journal_; }
+  // A timer is about to run its handler (Timer::fire).
+  void timerFiring(const Timer& timer);
 
   bool terminated() const { return terminated_; }
   // The main form has closed: every modal loop ends and the program stops.
@@ -78,12 +96,17 @@ class Application {
  private:
   void activate(Form& form);
   void reactivateAfterDialog();
+  void press(Control& c);
+  void note(const JournalEvent& e) {
+    if (journal_) journal_->event(e);
+  }
 
   Host& host_;
   std::string title_;
   std::vector<Form*> forms_;
   std::vector<Form*> modal_;
   Form* active_ = nullptr;
+  Journal* journal_ = nullptr;
   bool terminated_ = false;
 };
 

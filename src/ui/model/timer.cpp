@@ -49,6 +49,7 @@ void Timer::fire() {
     ~Guard() { flag = false; }
   } guard{firing_};
   firing_ = true;
+  owner_.app().timerFiring(*this);
   onTimer();
 }
 

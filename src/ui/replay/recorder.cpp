@@ -1,0 +1,143 @@
+#include "ui/replay/recorder.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "ui/model/form.h"
+
+namespace ui::replay {
+
+namespace {
+
+// More than any save file holds: a bigger file is refused by the game as too large, and a
+// replay that keeps its first part refuses it the same way.
+constexpr std::size_t kMaxContent = 256 * 1024;
+
+std::optional<std::string> contentOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes;
+  char buffer[4096];
+  while (bytes.size() <= kMaxContent && in.read(buffer, sizeof buffer).gcount() > 0) {
+    bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+  }
+  if (bytes.size() > kMaxContent + 1) bytes.resize(kMaxContent + 1);
+  return bytes;
+}
+
+Entry::Kind kindOf(JournalEvent::Kind k) {
+  using J = JournalEvent::Kind;
+  using E = Entry::Kind;
+  switch (k) {
+    case J::Timer:
+      return E::Timer;
+    case J::Click:
+      return E::Click;
+    case J::DblClick:
+      return E::DblClick;
+    case J::MouseMove:
+      return E::Move;
+    case J::MouseDown:
+      return E::Down;
+    case J::KeyDown:
+      return E::Key;
+    case J::KeyPress:
+      return E::Char;
+    case J::Menu:
+      return E::Menu;
+    case J::Close:
+      return E::Close;
+    case J::Focus:
+      return E::Focus;
+    case J::EditText:
+      return E::Text;
+    case J::Resize:
+      return E::Resize;
+  }
+  return E::Timer;
+}
+
+}  // namespace
+
+Recorder::Recorder(const std::string& path) : path_(path) {
+  out_ = std::fopen(path.c_str(), "wb");
+  if (!out_) {
+    error_ = path + ": " + std::strerror(errno);
+    return;
+  }
+  writeLine(headerLine());
+}
+
+Recorder::~Recorder() {
+  if (out_) std::fclose(out_);
+}
+
+void Recorder::writeLine(const std::string& line) {
+  if (!out_ || !error_.empty()) return;
+  if (std::fputs(line.c_str(), out_) < 0 || std::fputc('\n', out_) < 0 || std::fflush(out_) != 0) {
+    error_ = path_ + ": " + std::strerror(errno);
+  }
+}
+
+void Recorder::write(const Entry& e) {
+  writeLine(format(e));
+}
+
+void Recorder::event(const JournalEvent& j) {
+  Entry e;
+  e.kind = kindOf(j.kind);
+  if (j.form) e.form = j.form->name();
+  e.name = j.name;
+  e.x = j.x;
+  e.y = j.y;
+  e.button = j.button;
+  e.key = j.key;
+  e.ch = j.ch;
+  e.hostEdits = j.hostEdits;
+  e.text = j.text;
+  write(e);
+}
+
+MessageResult Recorder::messageAnswer(std::string_view text, MessageResult given) {
+  Entry e;
+  e.kind = Entry::Kind::Message;
+  e.answer = given;
+  e.text = text;
+  write(e);
+  return given;
+}
+
+std::optional<std::string> Recorder::fileAnswer(FileQuestion question,
+                                                std::optional<std::string> given) {
+  Entry e;
+  e.kind = question == FileQuestion::Save ? Entry::Kind::Save : Entry::Kind::Open;
+  e.cancelled = !given;
+  if (given) {
+    e.text = *given;
+    // A loaded file travels with the replay: the replay has no other way to it.
+    if (question == FileQuestion::Open) e.content = contentOf(*given);
+  }
+  write(e);
+  return given;
+}
+
+Point Recorder::cursorAnswer(Point given) {
+  Entry e;
+  e.kind = Entry::Kind::Cursor;
+  e.x = given.x;
+  e.y = given.y;
+  write(e);
+  return given;
+}
+
+std::uint64_t Recorder::seedAnswer(std::uint64_t given) {
+  Entry e;
+  e.kind = Entry::Kind::Seed;
+  e.seed = given;
+  write(e);
+  return given;
+}
+
+}  // namespace ui::replay

@@ -1,0 +1,515 @@
+#include "ui/replay/replay_format.h"
+
+#include <array>
+#include <charconv>
+#include <utility>
+
+#include "ui/model/text.h"
+
+namespace ui::replay {
+
+namespace {
+
+using Kind = Entry::Kind;
+
+// What each verb carries after it.
+enum class Shape {
+  FormName,       // timer, click, dblclick, focus, menu: FORM NAME
+  FormNameXY,     // move: FORM NAME X Y
+  Down,           // down: FORM NAME BUTTON X Y
+  Key,            // key: FORM KEY [edit]
+  Char,           // char: FORM "c" [edit]
+  Text,           // text: FORM NAME "text"
+  Form,           // close: FORM
+  FormXY,         // resize: FORM W H
+  Seed,           // seed: N
+  XY,             // cursor: X Y
+  Message,        // message: ok|cancel "text"
+  File,           // save: "path" | cancel
+  FileAndContent  // open: "path" data:BASE64 | "path" missing | cancel
+};
+
+struct Verb {
+  Kind kind;
+  std::string_view word;
+  Shape shape;
+};
+
+constexpr std::array<Verb, 17> kVerbs{{
+    {Kind::Timer, "timer", Shape::FormName},
+    {Kind::Click, "click", Shape::FormName},
+    {Kind::DblClick, "dblclick", Shape::FormName},
+    {Kind::Move, "move", Shape::FormNameXY},
+    {Kind::Down, "down", Shape::Down},
+    {Kind::Key, "key", Shape::Key},
+    {Kind::Char, "char", Shape::Char},
+    {Kind::Text, "text", Shape::Text},
+    {Kind::Menu, "menu", Shape::FormName},
+    {Kind::Close, "close", Shape::Form},
+    {Kind::Focus, "focus", Shape::FormName},
+    {Kind::Resize, "resize", Shape::FormXY},
+    {Kind::Seed, "seed", Shape::Seed},
+    {Kind::Cursor, "cursor", Shape::XY},
+    {Kind::Message, "message", Shape::Message},
+    {Kind::Save, "save", Shape::File},
+    {Kind::Open, "open", Shape::FileAndContent},
+}};
+
+const Verb& verbOf(Kind k) {
+  for (const Verb& v : kVerbs) {
+    if (v.kind == k) return v;
+  }
+  return kVerbs[0];
+}
+
+constexpr std::array<std::pair<Key, std::string_view>, 9> kKeys{{{Key::Enter, "Enter"},
+                                                                 {Key::Escape, "Escape"},
+                                                                 {Key::Tab, "Tab"},
+                                                                 {Key::Backspace, "Backspace"},
+                                                                 {Key::Left, "Left"},
+                                                                 {Key::Right, "Right"},
+                                                                 {Key::Up, "Up"},
+                                                                 {Key::Down, "Down"},
+                                                                 {Key::Other, "Other"}}};
+
+constexpr std::array<std::pair<MouseButton, std::string_view>, 3> kButtons{
+    {{MouseButton::Left, "left"}, {MouseButton::Right, "right"}, {MouseButton::Middle, "middle"}}};
+
+constexpr std::string_view kBase64 =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::string_view kData = "data:";
+
+std::string toBase64(std::string_view bytes) {
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+    std::uint32_t v = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+      v = (v << 8) | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+    }
+    for (std::size_t k = 0; k < 4; ++k) {
+      out += k <= n ? kBase64[(v >> (18 - 6 * k)) & 63] : '=';
+    }
+  }
+  return out;
+}
+
+std::optional<std::string> fromBase64(std::string_view text) {
+  if (text.size() % 4 != 0) return std::nullopt;
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); i += 4) {
+    std::uint32_t v = 0;
+    int pad = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+      const char c = text[i + k];
+      std::size_t d = 0;
+      if (c == '=' && k >= 2 && i + 4 == text.size()) {
+        ++pad;
+      } else {
+        if (pad) return std::nullopt;
+        d = kBase64.find(c);
+        if (d == std::string_view::npos) return std::nullopt;
+      }
+      v = (v << 6) | static_cast<std::uint32_t>(d);
+    }
+    out += static_cast<char>((v >> 16) & 0xFF);
+    if (pad < 2) out += static_cast<char>((v >> 8) & 0xFF);
+    if (pad < 1) out += static_cast<char>(v & 0xFF);
+  }
+  return out;
+}
+
+std::string quote(std::string_view s) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "\"";
+  for (char c : s) {
+    const auto u = static_cast<unsigned char>(c);
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (u < 0x20 || u == 0x7F) {
+          out += "\\x";
+          out += kHex[u >> 4];
+          out += kHex[u & 15];
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out + "\"";
+}
+
+// A line's words: bare words end at a blank, quoted ones at their closing quote.
+struct Word {
+  std::string text;
+  bool quoted = false;
+};
+
+std::optional<std::vector<Word>> split(std::string_view line, std::string& problem) {
+  std::vector<Word> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    if (line[i] == ' ') {
+      ++i;
+      continue;
+    }
+    Word w;
+    if (line[i] != '"') {
+      while (i < line.size() && line[i] != ' ')
+        w.text += line[i++];
+      words.push_back(std::move(w));
+      continue;
+    }
+    w.quoted = true;
+    ++i;
+    bool closed = false;
+    while (i < line.size()) {
+      const char c = line[i++];
+      if (c == '"') {
+        closed = true;
+        break;
+      }
+      if (c != '\\') {
+        w.text += c;
+        continue;
+      }
+      if (i >= line.size()) break;
+      const char e = line[i++];
+      switch (e) {
+        case 'n':
+          w.text += '\n';
+          break;
+        case 'r':
+          w.text += '\r';
+          break;
+        case 't':
+          w.text += '\t';
+          break;
+        case '"':
+        case '\\':
+          w.text += e;
+          break;
+        case 'x': {
+          int v = 0;
+          if (i + 2 > line.size() ||
+              std::from_chars(line.data() + i, line.data() + i + 2, v, 16).ptr !=
+                  line.data() + i + 2) {
+            problem = "a \\x escape needs two hexadecimal digits";
+            return std::nullopt;
+          }
+          w.text += static_cast<char>(v);
+          i += 2;
+          break;
+        }
+        default:
+          problem = std::string("unknown escape \\") + e;
+          return std::nullopt;
+      }
+    }
+    if (!closed) {
+      problem = "a quoted text is not closed";
+      return std::nullopt;
+    }
+    if (i < line.size() && line[i] != ' ') {
+      problem = "a quoted text must be followed by a blank";
+      return std::nullopt;
+    }
+    words.push_back(std::move(w));
+  }
+  return words;
+}
+
+template <typename T>
+bool number(const Word& w, T& out) {
+  if (w.quoted || w.text.empty()) return false;
+  const char* end = w.text.data() + w.text.size();
+  auto r = std::from_chars(w.text.data(), end, out);
+  return r.ec == std::errc{} && r.ptr == end;
+}
+
+bool bare(const Word& w) {
+  return !w.quoted && !w.text.empty();
+}
+
+// Reads the words after the verb into e; the problem when they do not fit the shape.
+std::string read(Shape shape, const std::vector<Word>& w, Entry& e) {
+  auto count = [&](std::size_t lo, std::size_t hi) { return w.size() >= lo && w.size() <= hi; };
+  switch (shape) {
+    case Shape::FormName:
+      if (!count(2, 2) || !bare(w[0]) || !bare(w[1])) return "expects a window and a name";
+      e.form = w[0].text;
+      e.name = w[1].text;
+      return {};
+    case Shape::FormNameXY:
+      if (!count(4, 4) || !bare(w[0]) || !bare(w[1]) || !number(w[2], e.x) || !number(w[3], e.y))
+        return "expects a window, a control and two numbers";
+      e.form = w[0].text;
+      e.name = w[1].text;
+      return {};
+    case Shape::Down: {
+      if (!count(5, 5) || !bare(w[0]) || !bare(w[1]) || !number(w[3], e.x) || !number(w[4], e.y))
+        return "expects a window, a control, a button and two numbers";
+      bool known = false;
+      for (const auto& [b, name] : kButtons) {
+        if (!w[2].quoted && w[2].text == name) {
+          e.button = b;
+          known = true;
+        }
+      }
+      if (!known) return "unknown mouse button \"" + w[2].text + "\"";
+      e.form = w[0].text;
+      e.name = w[1].text;
+      return {};
+    }
+    case Shape::Key:
+    case Shape::Char: {
+      if (!count(2, 3) || !bare(w[0])) return "expects a window and a key";
+      if (w.size() == 3) {
+        if (w[2].quoted || w[2].text != "edit") return "unknown word \"" + w[2].text + "\"";
+        e.hostEdits = true;
+      }
+      e.form = w[0].text;
+      if (shape == Shape::Key) {
+        for (const auto& [k, name] : kKeys) {
+          if (!w[1].quoted && w[1].text == name) {
+            e.key = k;
+            return {};
+          }
+        }
+        return "unknown key \"" + w[1].text + "\"";
+      }
+      std::size_t n = 0;
+      forEachCodePoint(w[1].text, [&](char32_t c) {
+        e.ch = c;
+        ++n;
+      });
+      if (!w[1].quoted || n != 1) return "expects one quoted character";
+      return {};
+    }
+    case Shape::Text:
+      if (!count(3, 3) || !bare(w[0]) || !bare(w[1]) || !w[2].quoted)
+        return "expects a window, a control and a quoted text";
+      e.form = w[0].text;
+      e.name = w[1].text;
+      e.text = w[2].text;
+      return {};
+    case Shape::Form:
+      if (!count(1, 1) || !bare(w[0])) return "expects a window";
+      e.form = w[0].text;
+      return {};
+    case Shape::FormXY:
+      if (!count(3, 3) || !bare(w[0]) || !number(w[1], e.x) || !number(w[2], e.y))
+        return "expects a window and two numbers";
+      e.form = w[0].text;
+      return {};
+    case Shape::Seed:
+      if (!count(1, 1) || !number(w[0], e.seed)) return "expects a number";
+      return {};
+    case Shape::XY:
+      if (!count(2, 2) || !number(w[0], e.x) || !number(w[1], e.y)) return "expects two numbers";
+      return {};
+    case Shape::Message:
+      if (!count(2, 2) || w[0].quoted || !w[1].quoted) return "expects ok or cancel and a text";
+      if (w[0].text == "ok") {
+        e.answer = MessageResult::Ok;
+      } else if (w[0].text == "cancel") {
+        e.answer = MessageResult::Cancel;
+      } else {
+        return "unknown answer \"" + w[0].text + "\"";
+      }
+      e.text = w[1].text;
+      return {};
+    case Shape::File:
+    case Shape::FileAndContent:
+      if (count(1, 1) && !w[0].quoted && w[0].text == "cancel") {
+        e.cancelled = true;
+        return {};
+      }
+      if (shape == Shape::File) {
+        if (!count(1, 1) || !w[0].quoted) return "expects a quoted file name or cancel";
+        e.text = w[0].text;
+        return {};
+      }
+      if (!count(2, 2) || !w[0].quoted || w[1].quoted)
+        return "expects a quoted file name and its content, or cancel";
+      e.text = w[0].text;
+      if (w[1].text == "missing") return {};
+      if (w[1].text.rfind(kData, 0) != 0) return "expects data:BASE64 or missing";
+      e.content = fromBase64(std::string_view(w[1].text).substr(kData.size()));
+      if (!e.content) return "the file's content is not valid base64";
+      return {};
+  }
+  return "unknown shape";
+}
+
+}  // namespace
+
+std::string headerLine() {
+  return std::string(kMagic) + " " + std::to_string(kVersion);
+}
+
+bool isAnswer(Entry::Kind kind) {
+  return kind >= Kind::Seed;
+}
+
+std::string keyName(Key k) {
+  for (const auto& [key, name] : kKeys) {
+    if (key == k) return std::string(name);
+  }
+  return "Other";
+}
+
+std::string format(const Entry& e) {
+  const Verb& v = verbOf(e.kind);
+  std::string out(v.word);
+  auto add = [&](std::string_view word) {
+    out += ' ';
+    out += word;
+  };
+  switch (v.shape) {
+    case Shape::FormName:
+      add(e.form);
+      add(e.name);
+      break;
+    case Shape::FormNameXY:
+      add(e.form);
+      add(e.name);
+      add(std::to_string(e.x));
+      add(std::to_string(e.y));
+      break;
+    case Shape::Down:
+      add(e.form);
+      add(e.name);
+      for (const auto& [b, name] : kButtons) {
+        if (b == e.button) add(name);
+      }
+      add(std::to_string(e.x));
+      add(std::to_string(e.y));
+      break;
+    case Shape::Key:
+    case Shape::Char:
+      add(e.form);
+      if (v.shape == Shape::Key) {
+        add(keyName(e.key));
+      } else {
+        std::string ch;
+        appendUtf8(ch, e.ch);
+        add(quote(ch));
+      }
+      if (e.hostEdits) add("edit");
+      break;
+    case Shape::Text:
+      add(e.form);
+      add(e.name);
+      add(quote(e.text));
+      break;
+    case Shape::Form:
+      add(e.form);
+      break;
+    case Shape::FormXY:
+      add(e.form);
+      add(std::to_string(e.x));
+      add(std::to_string(e.y));
+      break;
+    case Shape::Seed:
+      add(std::to_string(e.seed));
+      break;
+    case Shape::XY:
+      add(std::to_string(e.x));
+      add(std::to_string(e.y));
+      break;
+    case Shape::Message:
+      add(e.answer == MessageResult::Ok ? "ok" : "cancel");
+      add(quote(e.text));
+      break;
+    case Shape::File:
+    case Shape::FileAndContent:
+      if (e.cancelled) {
+        add("cancel");
+        break;
+      }
+      add(quote(e.text));
+      if (v.shape == Shape::FileAndContent) {
+        add(e.content ? std::string(kData) + toBase64(*e.content) : "missing");
+      }
+      break;
+  }
+  return out;
+}
+
+std::string describe(const Entry& e) {
+  if (e.kind == Kind::Open && e.content) {
+    return std::string(verbOf(e.kind).word) + " " + quote(e.text);
+  }
+  return format(e);
+}
+
+Parsed parse(std::string_view text) {
+  Parsed out;
+  int lineNo = 0;
+  bool headerSeen = false;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    ++lineNo;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    auto fail = [&](std::string message) {
+      out.entries.clear();
+      out.error = ParseError{lineNo, std::move(message)};
+      return out;
+    };
+    if (!headerSeen) {
+      const std::string magic = std::string(kMagic) + " ";
+      if (line.rfind(magic, 0) != 0)
+        return fail("not a replay of Байтолов (no \"" + headerLine() + "\" header)");
+      const std::string_view version = line.substr(magic.size());
+      if (version != std::to_string(kVersion)) {
+        return fail("a replay of format version " + std::string(version) +
+                    "; this game reads version " + std::to_string(kVersion));
+      }
+      headerSeen = true;
+      continue;
+    }
+    if (line.empty() || line.front() == '#') continue;
+    std::string problem;
+    auto words = split(line, problem);
+    if (!words) return fail(problem);
+    if (words->empty()) continue;
+    const Word verbWord = words->front();
+    words->erase(words->begin());
+    const Verb* verb = nullptr;
+    for (const Verb& v : kVerbs) {
+      if (!verbWord.quoted && verbWord.text == v.word) verb = &v;
+    }
+    if (!verb) return fail("unknown event \"" + verbWord.text + "\"");
+    Entry e;
+    e.kind = verb->kind;
+    e.line = lineNo;
+    if (std::string why = read(verb->shape, *words, e); !why.empty()) {
+      return fail(std::string(verb->word) + " " + why);
+    }
+    out.entries.push_back(std::move(e));
+  }
+  if (!headerSeen) out.error = ParseError{1, "an empty file is not a replay"};
+  return out;
+}
+
+}  // namespace ui::replay

@@ -3,7 +3,10 @@
 // every event. WORKERS soaks (default 1) play side by side, each on a core of its own with a
 // seed of its own; a fault names the worker's seed and the game, which
 // `tylvaren_soak HOURS WORKER_SEED 1 GAME` plays again. Prints game hours per second; exits 1
-// on any fault or when the hours were not played, 2 on bad arguments.
+// on any fault or when the hours were not played, 2 on bad arguments. A failing game's replay
+// is kept and named in the fault; `tylvaren_soak --replay FILE` plays it again with the same
+// checks after every event and prints the fault it meets. TYLVAREN_PLANTED_FAULT=HOUR plants a
+// fault that breaks every game at that hour (to try the replay of a failure).
 #include <pthread.h>
 #include <sched.h>
 
@@ -15,9 +18,11 @@
 #include <filesystem>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include "support/invariants.h"
 #include "support/soak.h"
 
 namespace {
@@ -58,8 +63,20 @@ void add(testing_support::SoakReport& sum, const testing_support::SoakReport& r)
 }  // namespace
 
 int main(int argc, char** argv) {
+  testing_support::plantFaultFromEnvironment();
+  if (argc == 3 && std::string_view(argv[1]) == "--replay") {
+    const std::string fault = testing_support::replayWithChecks(argv[2]);
+    if (fault.empty()) {
+      std::printf("replay %s: played to its end without a fault\n", argv[2]);
+      return 0;
+    }
+    std::printf("FAULT replay %s: %s\n", argv[2], fault.c_str());
+    return 1;
+  }
   if (argc < 2 || argc > 5) {
-    std::fprintf(stderr, "usage: tylvaren_soak HOURS [SEED [WORKERS [FIRST_GAME]]]\n");
+    std::fprintf(stderr,
+                 "usage: tylvaren_soak HOURS [SEED [WORKERS [FIRST_GAME]]]\n"
+                 "       tylvaren_soak --replay FILE\n");
     return 2;
   }
   const std::int64_t hours = std::strtoll(argv[1], nullptr, 10);
@@ -96,6 +113,9 @@ int main(int argc, char** argv) {
       options.firstGame = firstGame;
       const auto folder = base / ("tylvaren_soak_" + std::to_string(options.seed));
       options.saveFolder = folder.string();
+      options.replayFile = (std::filesystem::temp_directory_path() /
+                            ("tylvaren_soak_" + std::to_string(options.seed) + ".replay"))
+                               .string();
       options.onGameEnd = [&, w](const testing_support::SoakReport& r) {
         std::lock_guard lock(mutex);
         progress[static_cast<std::size_t>(w)] = r;

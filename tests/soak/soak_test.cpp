@@ -152,3 +152,34 @@ TEST(Soak, ShortSeededRunPlaysWholeGamesWithinTheRules) {
 }
 
 }  // namespace
+
+// A game that fails leaves its replay behind, and the replay fails the same way at the same
+// point; without the fault it plays through to where the recording ends.
+TEST(Soak, AFailingGamesReplayFailsTheSameWay) {
+  testing_support::SoakOptions options;
+  options.seed = 17;
+  options.hours = 12'000;
+  options.longestGame = 4'000;
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("tylvaren_soak_replay_test_" + std::to_string(::getpid()));
+  options.saveFolder = (folder / "saves").string();
+  options.replayFile = (folder / "failing.replay").string();
+  std::filesystem::create_directories(folder);
+  testing_support::plantFault(1500);
+  const testing_support::SoakReport r = testing_support::soak(options);
+  const std::string replayed = testing_support::replayWithChecks(options.replayFile);
+  testing_support::plantFault(0);
+  const std::string unplanted = testing_support::replayWithChecks(options.replayFile);
+  std::filesystem::remove_all(folder);
+
+  ASSERT_EQ(r.faults.size(), 1u);
+  const std::string fault = r.faults.front();
+  EXPECT_NE(fault.find("planted fault: Total_Hours = 1500, not below 1500"), std::string::npos)
+      << fault;
+  EXPECT_NE(fault.find("replay: " + options.replayFile), std::string::npos) << fault;
+  EXPECT_EQ(replayed.rfind("line ", 0), 0u)
+      << "stopped by the check, not a divergence: " << replayed;
+  EXPECT_NE(replayed.find("planted fault: Total_Hours = 1500, not below 1500"), std::string::npos)
+      << replayed;
+  EXPECT_EQ(unplanted, "");
+}

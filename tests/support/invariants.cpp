@@ -5,6 +5,7 @@
 #include <charconv>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string_view>
 
@@ -303,8 +304,24 @@ const std::vector<Rule>& rules() {
 
 }  // namespace
 
+namespace {
+int plantedHour = 0;
+}  // namespace
+
+void plantFault(int hour) {
+  plantedHour = hour;
+}
+
+void plantFaultFromEnvironment() {
+  if (const char* hour = std::getenv("TYLVAREN_PLANTED_FAULT")) plantFault(std::atoi(hour));
+}
+
 std::vector<std::string> invariantViolations(const GameState& state) {
   std::vector<std::string> out;
+  if (plantedHour > 0 && state.Total_Hours >= plantedHour) {
+    out.push_back("planted fault: Total_Hours = " + std::to_string(state.Total_Hours) +
+                  ", not below " + std::to_string(plantedHour));
+  }
   for (const IntRange& r : kIntRanges) {
     const std::int64_t v = state.*r.field;
     if (v < r.lo || v > r.hi) {

@@ -13,6 +13,12 @@ namespace testing_support {
 // One line per broken rule, naming the field and the value it holds; empty when all hold.
 std::vector<std::string> invariantViolations(const core::GameState& state);
 
+// A fault planted on purpose, to show that a failing run's replay fails the same way: from game
+// hour `hour` on the record counts as broken. 0 takes it away. The tools plant it when
+// TYLVAREN_PLANTED_FAULT holds an hour (plantFaultFromEnvironment).
+void plantFault(int hour);
+void plantFaultFromEnvironment();
+
 // What may change between two looks at the same game, unless a game was loaded in between:
 // time and the rank only go forward.
 std::vector<std::string> progressViolations(const core::GameState& before,

@@ -5,6 +5,8 @@
 #include <deque>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,6 +17,7 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "game/game.h"
+#include "game/replay_game.h"
 #include "main/main_window.h"
 #include "save/save_file.h"
 #include "save/save_format.h"
@@ -23,6 +26,8 @@
 #include "ui/model/application.h"
 #include "ui/model/form.h"
 #include "ui/model/timer.h"
+#include "ui/replay/recorder.h"
+#include "ui/replay/replay_format.h"
 #include "ui/virtual/virtual_host.h"
 
 namespace testing_support {
@@ -37,12 +42,28 @@ std::uint64_t gameSeed(std::uint64_t seed, int game) {
 
 namespace {
 
+constexpr const char* kWatch = "SoakWatch";
+
+// The replay of a soak game leaves out the soak's own watch, which changes nothing in the game
+// and which the game played again does not have.
+class SoakRecorder final : public ui::replay::Recorder {
+ public:
+  explicit SoakRecorder(const std::string& path) : Recorder(path, Flush::Buffered) {}
+  void event(const ui::JournalEvent& e) override {
+    if (e.kind == ui::JournalEvent::Kind::Timer && e.name == kWatch) return;
+    Recorder::event(e);
+  }
+};
+
 // One program run on the virtual host. Screens that re-seed from the clock get a number
-// that moves with virtual time, as the system clock would.
+// that moves with virtual time, as the system clock would; a recorder, when given, sees them.
 class SoakGame {
  public:
-  explicit SoakGame(std::uint64_t seed) : random(seed) {
-    random.setSeedSource([this, seed] { return seed ^ static_cast<std::uint64_t>(host.now()); });
+  SoakGame(std::uint64_t seed, ui::Journal* journal) : random(seed) {
+    app.setJournal(journal);
+    random.seed(app.seed(seed));
+    random.setSeedSource(
+        [this, seed] { return app.seed(seed ^ static_cast<std::uint64_t>(host.now())); });
     host.attach(app);
     host.run([this] {
       app.setTitle("Байтолов");
@@ -50,7 +71,7 @@ class SoakGame {
       app.start();
       // A look at the whole record every game second, on the game's own thread, so that the
       // clock's hours and the windows' timers are checked too, modal dialogs or not.
-      watch = std::make_unique<ui::Timer>(game->mainWindow(), "SoakWatch", 1000, true);
+      watch = std::make_unique<ui::Timer>(game->mainWindow(), kWatch, 1000, true);
       watch->onTimer = [this] { look(); };
     });
   }
@@ -58,6 +79,7 @@ class SoakGame {
     host.run([this] { watch.reset(); });
     host.shutdown();
     game.reset();
+    app.setJournal(nullptr);
   }
   SoakGame(const SoakGame&) = delete;
   SoakGame& operator=(const SoakGame&) = delete;
@@ -148,6 +170,11 @@ class Soak {
       ++report_.games;
       if (options_.onGameEnd) options_.onGameEnd(report_);
     }
+    // Only a failing game's replay is kept.
+    if (report_.faults.empty() && !options_.replayFile.empty()) {
+      std::error_code ec;
+      std::filesystem::remove(options_.replayFile, ec);
+    }
     return report_;
   }
 
@@ -157,6 +184,7 @@ class Soak {
                        std::to_string(options_.seed) + "): " + what + "\n  last events:";
     for (const std::string& e : recent_)
       text += "\n    " + e;
+    if (!options_.replayFile.empty()) text += "\n  replay: " + options_.replayFile;
     report_.faults.push_back(text);
   }
 
@@ -169,7 +197,14 @@ class Soak {
     const std::uint64_t seed = gameSeed(options_.seed, index);
     RandomPlayer player(seed);
     recent_.clear();
-    SoakGame g(seed);
+    std::unique_ptr<SoakRecorder> recorder;
+    if (!options_.replayFile.empty())
+      recorder = std::make_unique<SoakRecorder>(options_.replayFile);
+    if (recorder && !recorder->ok()) {
+      fault(index, "cannot record the game: " + recorder->error());
+      return;
+    }
+    SoakGame g(seed, recorder.get());
     // Each game has its own player: some hardly ever leave the keyboard, some doze off.
     static constexpr int kTemperaments[] = {20, 120, 350, 700};
     const int longestIdle = kTemperaments[player.below(4)];
@@ -367,6 +402,32 @@ bool quitsTheGame(game::MainWindow& main, const Action& a) {
 
 SoakReport soak(const SoakOptions& options) {
   return Soak(options).run();
+}
+
+std::string replayWithChecks(const std::string& replayFile) {
+  std::ifstream in(replayFile, std::ios::binary);
+  if (!in) return "cannot read " + replayFile;
+  ui::replay::Parsed parsed =
+      ui::replay::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+  if (parsed.error) {
+    return "refused: line " + std::to_string(parsed.error->line) + ": " + parsed.error->message;
+  }
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("tylvaren_replay_" + std::to_string(std::hash<std::string>{}(replayFile)));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const game::ReplayResult r = game::replayGame(
+      std::move(parsed.entries), folder.string(), [](game::Game& g) -> std::optional<std::string> {
+        const std::vector<std::string> broken = invariantViolations(g.state());
+        if (broken.empty()) return std::nullopt;
+        std::string what = "the game record broke its rules:";
+        for (const std::string& b : broken)
+          what += "\n    " + b;
+        return what;
+      });
+  std::filesystem::remove_all(folder);
+  if (!r.stop) return {};
+  return (r.stop->divergence ? "diverged at " : "") + r.stop->message();
 }
 
 }  // namespace testing_support

@@ -29,6 +29,9 @@ struct SoakOptions {
   int longestGame = 300'000;
   // Where saved games go; empty plays without saving.
   std::string saveFolder;
+  // Where the replay of a game that fails is written (each game is recorded, and the file is
+  // kept only for a failing one); empty records nothing.
+  std::string replayFile;
   // Called after every game.
   std::function<void(const struct SoakReport&)> onGameEnd;
 };
@@ -48,11 +51,15 @@ struct SoakReport {
   int loads = 0;
   // Player events by the window that took them ("Form1" when no dialog was open).
   std::map<std::string, std::int64_t> eventsByWindow;
-  // Each fault names the game's seed, what was wrong and the player's last events.
+  // Each fault names the game's seed, what was wrong, the player's last events and the replay.
   std::vector<std::string> faults;
 };
 
 SoakReport soak(const SoakOptions& options);
+
+// A replay of a failing game played again with the soak's checks after every event: the fault
+// it meets ("line N: EVENT: what broke"), or how it diverged; empty when it plays through.
+std::string replayWithChecks(const std::string& replayFile);
 
 // What a player in the middle of a game does not do: close the program, start a new game, ask
 // to quit or confirm it (asked anyway, such a player answers "Нет"). A lost game's own buttons

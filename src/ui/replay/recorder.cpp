@@ -61,7 +61,7 @@ Entry::Kind kindOf(JournalEvent::Kind k) {
 
 }  // namespace
 
-Recorder::Recorder(const std::string& path) : path_(path) {
+Recorder::Recorder(const std::string& path, Flush flush) : path_(path), flush_(flush) {
   out_ = std::fopen(path.c_str(), "wb");
   if (!out_) {
     error_ = path + ": " + std::strerror(errno);
@@ -74,9 +74,16 @@ Recorder::~Recorder() {
   if (out_) std::fclose(out_);
 }
 
+void Recorder::finish() {
+  if (!out_) return;
+  if (std::fclose(out_) != 0 && error_.empty()) error_ = path_ + ": " + std::strerror(errno);
+  out_ = nullptr;
+}
+
 void Recorder::writeLine(const std::string& line) {
   if (!out_ || !error_.empty()) return;
-  if (std::fputs(line.c_str(), out_) < 0 || std::fputc('\n', out_) < 0 || std::fflush(out_) != 0) {
+  if (std::fputs(line.c_str(), out_) < 0 || std::fputc('\n', out_) < 0 ||
+      (flush_ == Flush::EveryLine && std::fflush(out_) != 0)) {
     error_ = path_ + ": " + std::strerror(errno);
   }
 }

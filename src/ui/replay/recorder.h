@@ -1,5 +1,6 @@
-// Recorder: writes a replay as the game is played, one line per event or answer, each line on
-// its way to the disk before the game goes on, so that a crash keeps everything up to it.
+// Recorder: writes a replay as the game is played, one line per event or answer. By default
+// each line is on its way to the disk before the game goes on, so that a crash keeps
+// everything up to it; a program that plays millions of events (the soak) may buffer instead.
 #pragma once
 
 #include <cstdio>
@@ -12,8 +13,9 @@ namespace ui::replay {
 
 class Recorder : public Journal {
  public:
+  enum class Flush { EveryLine, Buffered };
   // Creates (or replaces) the file and writes the header; see ok() and error().
-  explicit Recorder(const std::string& path);
+  explicit Recorder(const std::string& path, Flush flush = Flush::EveryLine);
   ~Recorder() override;
   Recorder(const Recorder&) = delete;
   Recorder& operator=(const Recorder&) = delete;
@@ -22,6 +24,8 @@ class Recorder : public Journal {
   bool ok() const { return error_.empty(); }
   const std::string& error() const { return error_; }
   const std::string& path() const { return path_; }
+  // Writes out what is buffered and closes the file; later events are not recorded.
+  void finish();
 
   void event(const JournalEvent& e) override;
   MessageResult messageAnswer(std::string_view text, MessageResult given) override;
@@ -36,6 +40,7 @@ class Recorder : public Journal {
 
   std::string path_;
   std::FILE* out_ = nullptr;
+  Flush flush_;
   std::string error_;
 };
 

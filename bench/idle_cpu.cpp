@@ -2,7 +2,7 @@
 // name entry and the start guide, then measures over SECONDS (default 30) with only the game
 // clock running:
 //
-//   bench_idle_cpu [SECONDS] [silent|music|quiet]
+//   bench_idle_cpu [SECONDS] [silent|music|quiet] [--record FILE]
 //
 //   idle-cpu-percent   CPU time of the process over the window, in percent of one core
 //   wakeups-per-s      context switches of all its threads per second; audio: SDL's thread alone
@@ -15,7 +15,8 @@
 // would. The sound modes play the media the build wrote (they run in the build folder), and the
 // benchmark fails instead of printing a figure when a step did not happen: the name entry, the
 // clock, the media and SoundFont, the music sounding all through the window (music) or not at
-// all, with the device at rest (quiet).
+// all, with the device at rest (quiet). With --record the game is recorded as `tylvaren --record`
+// records it, and the benchmark fails unless the recording grew during the window.
 #include <unistd.h>
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "app/late_audio.h"
@@ -36,6 +38,7 @@
 #include "ui/model/form.h"
 #include "ui/qt/process_clock.h"
 #include "ui/qt/qt_host.h"
+#include "ui/replay/recorder.h"
 
 namespace {
 
@@ -48,6 +51,15 @@ int fail(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::string recordTo;
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::string(argv[i]) != "--record") continue;
+    recordTo = argv[i + 1];
+    for (int j = i; j + 2 <= argc; ++j)
+      argv[j] = argv[j + 2];
+    argc -= 2;
+    break;
+  }
   const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
   const std::string mode = argc > 2 ? argv[2] : "silent";
   if (mode != "silent" && mode != "music" && mode != "quiet")
@@ -69,10 +81,16 @@ int main(int argc, char** argv) {
   ui::Application app(host);
   host.attach(app);
   app.setTitle("Байтолов");
+  std::unique_ptr<ui::replay::Recorder> recorder;
+  if (!recordTo.empty()) {
+    recorder = std::make_unique<ui::replay::Recorder>(recordTo);
+    if (!recorder->ok()) return fail("cannot record: " + recorder->error());
+    app.setJournal(recorder.get());
+  }
   audio::SilentAudio silent;
   app::LateAudio late;
   audio::Audio& audio = sound ? static_cast<audio::Audio&>(late) : silent;
-  core::Random random(1998);
+  core::Random random(app.seed(1998));
   game::Game game(app, audio, random);
   QObject context;
 
@@ -100,6 +118,7 @@ int main(int argc, char** argv) {
   int hours0 = 0;
   std::uint64_t audible0 = 0, blocks0 = 0;
   std::map<int, bench::ThreadSwitches> switches0;
+  long lines0 = 0;
   QElapsedTimer wall;
 
   auto finish = [&] {
@@ -109,6 +128,13 @@ int main(int argc, char** argv) {
     const auto mem = bench::memory();
     const int hours = game.state().Total_Hours - hours0;
     if (hours < seconds - 2) fail("the clock ran " + std::to_string(hours) + " game hours");
+    if (recorder) {
+      const long lines = recorder->lines() - lines0;
+      if (!recorder->ok()) fail("the recording failed: " + recorder->error());
+      if (lines < hours) fail("the recording took " + std::to_string(lines) + " lines");
+      std::printf("recorded-lines %ld (%.1f a second)\n", lines,
+                  static_cast<double>(lines) / elapsed);
+    }
     if (sound) {
       const auto s = late.stats();
       if (!s) fail("the sound module reports nothing");
@@ -148,6 +174,7 @@ int main(int argc, char** argv) {
     }
     cpu0 = bench::cpuSeconds();
     hours0 = game.state().Total_Hours;
+    if (recorder) lines0 = recorder->lines();
     switches0 = bench::threadSwitches();
     wall.start();
     QTimer::singleShot(seconds * 1000, &context, finish);
@@ -174,5 +201,6 @@ int main(int argc, char** argv) {
   });
   app.start();
   host.exec();
+  app.setJournal(nullptr);
   return 0;
 }

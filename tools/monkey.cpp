@@ -5,7 +5,9 @@
 // Between events every field of the game record is checked. A game that ends starts the next.
 // Exits 0 after EVENTS events without a fault; 1 on a fault (a broken record, a window that
 // cannot be left), 3 on a hang (with every thread's stack), 77 without an X display.
-// MONKEY_TRACE=1 prints every event.
+// MONKEY_TRACE=1 prints every event. Every game is recorded; a failing game's replay is kept and
+// named in the fault, and `tylvaren_soak --replay FILE` plays it again headless with the same
+// checks. TYLVAREN_PLANTED_FAULT=HOUR plants a fault at that game hour, to try it.
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -24,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -37,6 +40,8 @@
 #include "hacking/programs.h"
 #include "main/main_window.h"
 #include "monkey_x11.h"
+#include "save/save_file.h"
+#include "save/save_format.h"
 #include "save/save_window.h"
 #include "support/invariants.h"
 #include "support/random_player.h"
@@ -44,6 +49,7 @@
 #include "ui/model/application.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_host.h"
+#include "ui/replay/recorder.h"
 
 namespace {
 
@@ -51,11 +57,26 @@ using namespace std::chrono_literals;
 using testing_support::Action;
 using Clock = std::chrono::steady_clock;
 
-// A new game starts in this same process: the monkey goes on with it.
+// A new game starts in this same process: the monkey goes on with it. The late game comes in
+// through the game's own load, so that the game's replay holds it; the file it loads is given
+// here in place of a dialog.
 class MonkeyHost final : public ui::qt::QtHost {
  public:
   bool launchNewInstance() override { return true; }
+  std::optional<std::string> openFileName(const ui::FileFilter& filter,
+                                          std::string_view startFolder) override {
+    if (auto file = std::exchange(nextOpen, std::nullopt)) return file;
+    return QtHost::openFileName(filter, startFolder);
+  }
+  std::optional<std::string> nextOpen;
 };
+
+// Each game is recorded; the replay of a failing one is kept for `tylvaren_soak --replay`.
+std::string replayPathOf(std::uint64_t seed, int game) {
+  return (std::filesystem::temp_directory_path() /
+          ("tylvaren_monkey_" + std::to_string(seed) + "_game" + std::to_string(game) + ".replay"))
+      .string();
+}
 
 // How long one window may stay on top before the monkey looks only for its way out, and
 // before it counts as a window a player cannot leave.
@@ -170,9 +191,9 @@ class Monkey {
 
  private:
   // A late game, as a player gets it after weeks of play: the best computer, every system and
-  // program, the beginner tasks done; put in place and redrawn as a load does it.
+  // program, the beginner tasks done; saved to a file and loaded through the menu.
   void loadLateGame() {
-    core::GameState& g = game_.state();
+    core::GameState g = game_.state();
     g.Money = 900;
     g.Bonus = 100 + player_.below(40);
     g.Status = player_.chance(50) ? "Программист" : "Хакер";
@@ -200,7 +221,15 @@ class Monkey {
     g.Hack_Pro = true;
     g.Anti_Virus = "Хакерский";
     hacking::deriveStanding(g);
-    static_cast<game::SaveLoadWindow&>(*app_.findForm("Form16")).VisualRestore();
+    const std::string file = folder_ + "/late.sav";
+    const save::Encoded late = save::encodeFile(g, game_.mainWindow().menuMarks());
+    if (late.bytes.empty() || save::writeFileSafely(file, late.bytes)) {
+      fault = "the late game cannot be saved: " + late.problem;
+      return;
+    }
+    host_.nextOpen = file;
+    if (!app_.menuCommand(game_.mainWindow().N3)) fault = "the late game cannot be loaded";
+    host_.nextOpen.reset();
     trace("a late game");
   }
 
@@ -451,6 +480,7 @@ class Monkey {
 }  // namespace
 
 int main(int argc, char** argv) {
+  testing_support::plantFaultFromEnvironment();
   if (argc != 3) {
     std::fprintf(stderr, "usage: tylvaren_monkey EVENTS SEED\n");
     return 2;
@@ -487,14 +517,18 @@ int main(int argc, char** argv) {
   const auto start = Clock::now();
   while (tally.events < limit && fault.empty()) {
     const std::uint64_t gameSeed = testing_support::gameSeed(seed, tally.games++);
+    const std::string replay = replayPathOf(seed, tally.games - 1);
+    ui::replay::Recorder recorder(replay);
     MonkeyHost host;
     ui::Application app(host);
     host.attach(app);
     app.setTitle("Байтолов");
+    app.setJournal(&recorder);
     audio::SilentAudio audio;
-    core::Random random(gameSeed);
+    core::Random random(app.seed(gameSeed));
     long reseeds = 0;
-    random.setSeedSource([&] { return gameSeed + static_cast<std::uint64_t>(++reseeds); });
+    random.setSeedSource(
+        [&] { return app.seed(gameSeed + static_cast<std::uint64_t>(++reseeds)); });
     game::Game game(app, audio, random);
     testing_support::RandomPlayer player(gameSeed);
     if (player.chance(80)) {
@@ -513,9 +547,14 @@ int main(int argc, char** argv) {
     beat.stop();
     tally.hours += game.state().Total_Hours;
     fault = monkey.fault;
+    app.setJournal(nullptr);
+    recorder.finish();
     if (!fault.empty()) {
       fault = "game " + std::to_string(tally.games - 1) + " of seed " + std::to_string(seed) +
-              ": " + fault;
+              ": " + fault + "\n  replay: " + replay +
+              (recorder.ok() ? "" : " (incomplete: " + recorder.error() + ")");
+    } else {
+      std::filesystem::remove(replay);
     }
   }
   std::filesystem::remove_all(folder);

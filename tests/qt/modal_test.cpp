@@ -220,4 +220,36 @@ TEST_F(ModalTest, FileDialogsOfferTheFilterAndGiveTheChosenName) {
   EXPECT_FALSE(host.openFileName({"Игры", "*.sav"}, "").has_value());
 }
 
+// Two clicks queued on a dialog's way-out button: the first closes the dialog, and the second,
+// handed over while its loop unwinds, finds nothing to click.
+TEST_F(ModalTest, AClosedDialogTakesNoMoreInputWhileItsLoopUnwinds) {
+  ui::Button out(dialog, "Button1");
+  out.setBounds({10, 10, 60, 25});
+  int clicks = 0;
+  out.onClick = [&] {
+    ++clicks;
+    dialog.close();
+  };
+  dialog.onShow = [&] {
+    QWidget* canvas = &host.canvas(dialog);
+    const QPointF at(20, 20);
+    for (int i = 0; i < 2; ++i) {
+      for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QCoreApplication::postEvent(
+            canvas, new QMouseEvent(type, at, canvas->mapToGlobal(at), Qt::LeftButton,
+                                    type == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                     : Qt::NoButton,
+                                    Qt::NoModifier));
+      }
+    }
+  };
+  app.start();
+  QTimer::singleShot(0, [&] {
+    dialog.showModal();
+    main.close();
+  });
+  host.exec();
+  EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace

@@ -36,9 +36,12 @@ void Application::start() {
   activate(*main);
 }
 
+// A dialog that has closed takes nothing more while its loop unwinds: a real event loop may
+// still hand over input that was already queued for it (the second half of a double click on
+// its way-out button), which would run that button's handler twice.
 Form* Application::inputForm() const {
   if (terminated_) return nullptr;
-  if (!modal_.empty()) return modal_.back();
+  if (!modal_.empty()) return modal_.back()->modalDone_ ? nullptr : modal_.back();
   return mainForm();
 }
 

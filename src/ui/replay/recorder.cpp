@@ -85,7 +85,9 @@ void Recorder::writeLine(const std::string& line) {
   if (std::fputs(line.c_str(), out_) < 0 || std::fputc('\n', out_) < 0 ||
       (flush_ == Flush::EveryLine && std::fflush(out_) != 0)) {
     error_ = path_ + ": " + std::strerror(errno);
+    return;
   }
+  ++lines_;
 }
 
 void Recorder::write(const Entry& e) {

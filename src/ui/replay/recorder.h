@@ -24,6 +24,8 @@ class Recorder : public Journal {
   bool ok() const { return error_.empty(); }
   const std::string& error() const { return error_; }
   const std::string& path() const { return path_; }
+  // Lines written, the header included.
+  long lines() const { return lines_; }
   // Writes out what is buffered and closes the file; later events are not recorded.
   void finish();
 
@@ -41,6 +43,7 @@ class Recorder : public Journal {
   std::string path_;
   std::FILE* out_ = nullptr;
   Flush flush_;
+  long lines_ = 0;
   std::string error_;
 };
 

@@ -224,7 +224,7 @@ TEST(Replay, EveryLineReadsBackAsWritten) {
   entries[4] = {
       .kind = K::Message, .text = "Вы действительно ?", .answer = ui::MessageResult::Cancel};
   entries[5] = {.kind = K::Open, .text = "/tmp/a b.sav", .content = std::string("\xC0\r\n\0x", 5)};
-  entries[6] = {.kind = K::Open, .text = "/tmp/none.sav"};
+  entries[6] = {.kind = K::Open, .text = "/tmp/none/x.sav", .noFolder = true};
   entries[7] = {.kind = K::Save, .cancelled = true};
   entries[8] = {.kind = K::Key, .form = "Form3", .key = ui::Key::Backspace};
   std::string text = ui::replay::headerLine() + "\n";

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -125,6 +126,12 @@ std::optional<std::string> Recorder::fileAnswer(FileQuestion question,
   e.cancelled = !given;
   if (given) {
     e.text = *given;
+    // The replay's files stand in a folder of its own; one the player chose that was not
+    // there must not be there in the replay either.
+    const std::size_t slash = given->rfind('/');
+    std::error_code ec;
+    e.noFolder = slash != std::string::npos && slash > 0 &&
+                 !std::filesystem::is_directory(given->substr(0, slash), ec);
     // A loaded file travels with the replay: the replay has no other way to it.
     if (question == FileQuestion::Open) e.content = contentOf(*given);
   }

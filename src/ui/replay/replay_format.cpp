@@ -25,8 +25,8 @@ enum class Shape {
   Seed,           // seed: N
   XY,             // cursor: X Y
   Message,        // message: ok|cancel "text"
-  File,           // save: "path" | cancel
-  FileAndContent  // open: "path" data:BASE64 | "path" missing | cancel
+  File,           // save: "path" [nofolder] | cancel
+  FileAndContent  // open: "path" data:BASE64 | "path" missing [nofolder] | cancel
 };
 
 struct Verb {
@@ -335,24 +335,31 @@ std::string read(Shape shape, const std::vector<Word>& w, Entry& e) {
       e.text = w[1].text;
       return {};
     case Shape::File:
-    case Shape::FileAndContent:
+    case Shape::FileAndContent: {
       if (count(1, 1) && !w[0].quoted && w[0].text == "cancel") {
         e.cancelled = true;
         return {};
       }
+      std::vector<Word> words = w;
+      if (!w.empty() && !w.back().quoted && w.back().text == "nofolder") {
+        e.noFolder = true;
+        words.pop_back();
+      }
       if (shape == Shape::File) {
-        if (!count(1, 1) || !w[0].quoted) return "expects a quoted file name or cancel";
-        e.text = w[0].text;
+        if (words.size() != 1 || !words[0].quoted) return "expects a quoted file name or cancel";
+        e.text = words[0].text;
         return {};
       }
-      if (!count(2, 2) || !w[0].quoted || w[1].quoted)
+      if (words.size() != 2 || !words[0].quoted || words[1].quoted)
         return "expects a quoted file name and its content, or cancel";
-      e.text = w[0].text;
-      if (w[1].text == "missing") return {};
-      if (w[1].text.rfind(kData, 0) != 0) return "expects data:BASE64 or missing";
-      e.content = fromBase64(std::string_view(w[1].text).substr(kData.size()));
+      e.text = words[0].text;
+      if (words[1].text == "missing") return {};
+      if (e.noFolder) return "a file in a folder that is not there has no content";
+      if (words[1].text.rfind(kData, 0) != 0) return "expects data:BASE64 or missing";
+      e.content = fromBase64(std::string_view(words[1].text).substr(kData.size()));
       if (!e.content) return "the file's content is not valid base64";
       return {};
+    }
   }
   return "unknown shape";
 }
@@ -447,6 +454,7 @@ std::string format(const Entry& e) {
       if (v.shape == Shape::FileAndContent) {
         add(e.content ? std::string(kData) + toBase64(*e.content) : "missing");
       }
+      if (e.noFolder) add("nofolder");
       break;
   }
   return out;

@@ -62,6 +62,7 @@ struct Entry {
   std::uint64_t seed = 0;
   MessageResult answer = MessageResult::Ok;
   bool cancelled = false;                // file dialog cancelled
+  bool noFolder = false;                 // the chosen file's folder was not there
   std::optional<std::string> content{};  // a loaded file's bytes; nullopt when there was none
 };
 

@@ -72,6 +72,7 @@ void Replayer::diverge(const Entry* at, std::string found) {
 
 std::optional<Stop> Replayer::play(Application& app, VirtualHost& host,
                                    const std::function<std::optional<std::string>()>& afterEach) {
+  app_ = &app;
   while (!stop_ && next_ < entries_.size()) {
     const Entry& e = entries_[next_];
     if (isAnswer(e.kind)) {
@@ -200,6 +201,17 @@ void Replayer::dispatch(Application& app, const Entry& e) {
   }
 }
 
+// A host's dialog runs a loop of its own, in which the game's timers go on: what the recording
+// saw between the question and its answer happened under the dialog.
+void Replayer::eventsUnderDialog() {
+  while (app_ && !stop_ && next_ < entries_.size() && !isAnswer(entries_[next_].kind)) {
+    const Entry& e = entries_[next_++];
+    refusal_.clear();
+    dispatch(*app_, e);
+    if (!refusal_.empty()) diverge(&e, refusal_);
+  }
+}
+
 const Entry* Replayer::take(Kind kind, const std::string& asked) {
   if (stop_) return nullptr;
   const Entry* next = next_ < entries_.size() ? &entries_[next_] : nullptr;
@@ -212,6 +224,7 @@ const Entry* Replayer::take(Kind kind, const std::string& asked) {
 }
 
 MessageResult Replayer::messageAnswer(std::string_view text, MessageResult given) {
+  eventsUnderDialog();
   const Entry* e = take(Kind::Message, "the answer to a message box");
   if (!e) return given;
   if (e->text != text) {
@@ -220,10 +233,11 @@ MessageResult Replayer::messageAnswer(std::string_view text, MessageResult given
   return e->answer;
 }
 
-std::string Replayer::mapped(const std::string& recorded) {
+std::string Replayer::mapped(const std::string& recorded, bool noFolder) {
   const std::size_t slash = recorded.rfind('/');
   const std::string folder = slash == std::string::npos ? "" : recorded.substr(0, slash);
   const std::string base = slash == std::string::npos ? recorded : recorded.substr(slash + 1);
+  if (noFolder) return filesDir_ + "/no such folder/" + base;
   auto it = folders_.find(folder);
   if (it == folders_.end()) {
     std::string dir = filesDir_;
@@ -240,12 +254,13 @@ std::string Replayer::mapped(const std::string& recorded) {
 std::optional<std::string> Replayer::fileAnswer(FileQuestion question,
                                                 std::optional<std::string> given) {
   const bool save = question == FileQuestion::Save;
+  eventsUnderDialog();
   const Entry* e =
       take(save ? Kind::Save : Kind::Open, save ? "a file name to save to" : "a file to load");
   if (!e) return std::nullopt;
   (void)given;
   if (e->cancelled) return std::nullopt;
-  std::string path = mapped(e->text);
+  std::string path = mapped(e->text, e->noFolder);
   if (save || !e->content) return path;
   // The file the recorded game loaded: one this replay saved must be the same, byte for byte;
   // any other comes from the recording.

@@ -46,8 +46,9 @@ class Replayer : public Journal {
   // Events and answers used so far.
   std::size_t used() const { return next_; }
   std::size_t size() const { return entries_.size(); }
-  // The replay's own file for a file name the recorded game chose.
-  std::string mapped(const std::string& recorded);
+  // The replay's own file for a file name the recorded game chose; one in a folder that was not
+  // there stays in a folder that is not there.
+  std::string mapped(const std::string& recorded, bool noFolder = false);
 
   void event(const JournalEvent&) override {}
   MessageResult messageAnswer(std::string_view text, MessageResult given) override;
@@ -58,9 +59,11 @@ class Replayer : public Journal {
 
  private:
   void dispatch(Application& app, const Entry& e);
+  void eventsUnderDialog();
   const Entry* take(Entry::Kind kind, const std::string& asked);
   void diverge(const Entry* at, std::string found);
 
+  Application* app_ = nullptr;
   std::vector<Entry> entries_;
   std::size_t next_ = 0;
   std::string filesDir_;

@@ -227,7 +227,7 @@ MessageResult Replayer::messageAnswer(std::string_view text, MessageResult given
   eventsUnderDialog();
   const Entry* e = take(Kind::Message, "the answer to a message box");
   if (!e) return given;
-  if (e->text != text) {
+  if (inReplayFolders(e->text) != text) {
     diverge(e, "the game's message box says \"" + std::string(text) + "\"");
   }
   return e->answer;
@@ -237,7 +237,10 @@ std::string Replayer::mapped(const std::string& recorded, bool noFolder) {
   const std::size_t slash = recorded.rfind('/');
   const std::string folder = slash == std::string::npos ? "" : recorded.substr(0, slash);
   const std::string base = slash == std::string::npos ? recorded : recorded.substr(slash + 1);
-  if (noFolder) return filesDir_ + "/no such folder/" + base;
+  if (noFolder) {
+    renames_.emplace_back(folder, filesDir_ + "/no such folder");
+    return renames_.back().second + "/" + base;
+  }
   auto it = folders_.find(folder);
   if (it == folders_.end()) {
     std::string dir = filesDir_;
@@ -247,8 +250,24 @@ std::string Replayer::mapped(const std::string& recorded, bool noFolder) {
       std::filesystem::create_directories(dir, ec);
     }
     it = folders_.emplace(folder, dir).first;
+    renames_.emplace_back(folder, dir);
   }
   return it->second + "/" + base;
+}
+
+// A text of the recorded game that names its files (a message about a save that failed) names
+// the replay's own.
+std::string Replayer::inReplayFolders(std::string text) const {
+  for (const auto& [recorded, mine] : renames_) {
+    if (recorded.empty()) continue;
+    const std::string from = recorded + "/";
+    const std::string to = mine + "/";
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
+      text.replace(at, from.size(), to);
+    }
+  }
+  return text;
 }
 
 std::optional<std::string> Replayer::fileAnswer(FileQuestion question,

@@ -60,6 +60,7 @@ class Replayer : public Journal {
  private:
   void dispatch(Application& app, const Entry& e);
   void eventsUnderDialog();
+  std::string inReplayFolders(std::string text) const;
   const Entry* take(Entry::Kind kind, const std::string& asked);
   void diverge(const Entry* at, std::string found);
 
@@ -68,6 +69,7 @@ class Replayer : public Journal {
   std::size_t next_ = 0;
   std::string filesDir_;
   std::map<std::string, std::string> folders_;
+  std::vector<std::pair<std::string, std::string>> renames_;  // recorded folder, replay's
   std::string refusal_;
   std::optional<Stop> stop_;
 };

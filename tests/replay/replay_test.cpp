@@ -243,4 +243,62 @@ TEST(Replay, EveryLineReadsBackAsWritten) {
   EXPECT_EQ(p.entries[2].ch, U'ж');
 }
 
+// Two recorded games in tests/replay, each with its golden save file, reviewed line by line
+// (iconv -f cp1251 shows one): a first job and a first computer; the arcade, a new game
+// declined, a save, some hours and the load of it.
+TEST(Replay, RecordedFixturesReplayToTheirGoldenSaveFiles) {
+  for (const char* name : {"first_job", "save_and_load"}) {
+    SCOPED_TRACE(name);
+    Folder files("tylvaren-replay-fixture");
+    const fs::path dir = fs::path(TYLVAREN_TESTS_DIR) / "replay";
+    const game::ReplayResult r = replayFile(dir / (std::string(name) + ".replay"), files.path);
+    ASSERT_FALSE(r.stop) << r.stop->message();
+    const std::string golden = readAll(dir / (std::string(name) + ".sav"));
+    ASSERT_FALSE(golden.empty());
+    if (r.saveFile != golden) {
+      std::string lines;
+      for (const std::string& l : r.lines)
+        lines += l + "\n";
+      ADD_FAILURE() << "the replay ends in another game than the golden file:\n" << lines;
+    }
+  }
+}
+
+// How the fixtures were made: run with --gtest_also_run_disabled_tests and
+// TYLVAREN_FIXTURES=DIR, then review and copy what it wrote.
+TEST(Replay, DISABLED_RecordTheFixtures) {
+  const char* out = std::getenv("TYLVAREN_FIXTURES");
+  ASSERT_TRUE(out);
+  const fs::path saves = fs::temp_directory_path() / "tylvaren-fixture";
+  fs::create_directories(saves);
+  {
+    ui::replay::Recorder recorder((fs::path(out) / "first_job.replay").string());
+    testing_support::Session p(1998, &recorder);
+    p.s.enterName("Вася");
+    p.takeJob("Button2");  // "Дворник"
+    p.buy("2");            // a 386
+    p.live(20);
+  }
+  {
+    ui::replay::Recorder recorder((fs::path(out) / "save_and_load.replay").string());
+    testing_support::Session p(1999, &recorder);
+    p.s.enterName("");
+    ASSERT_TRUE(p.click(p.main().Panel14));
+    ASSERT_TRUE(p.click("Form5", "Button3"));
+    for (int tick = 0; tick < 2000 && p.s.form("Form5").caption() != "Развлечения"; ++tick) {
+      p.s.host.setCursorPos({200 + (tick * 13) % 90, 250});
+      p.s.host.advance(50);
+    }
+    p.answerTheClock();
+    ASSERT_TRUE(p.click("Form5", "Button4"));
+    p.s.host.answerMessageBox(ui::MessageResult::Cancel);
+    EXPECT_TRUE(p.s.host.menu(p.main().N11));  // "Новая игра", and no
+    p.saveAs((saves / "fixture").string());
+    p.live(12);
+    p.load((saves / "fixture.sav").string());
+    p.live(2);
+  }
+  fs::remove_all(saves);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/budget_rules.h"
 #include "core/format.h"
 #include "events/virus_window.h"
+#include "game/picture_descriptions.h"
 #include "hacking/attack_window.h"
 #include "hacking/hub_window.h"
 #include "help/about_box.h"
@@ -64,6 +65,7 @@ struct Game::Windows {
 
 Game::Game(ui::Application& app, audio::Audio& audio, core::Random& random)
     : app_(app), audio_(audio), random_(random) {
+  app_.setPictureDescriptions(pictureDescriptions());
   main_ = std::make_unique<MainWindow>(app_, state_, random_, audio_);
   windows_ = std::make_unique<Windows>(app_, state_, random_, *main_);
   Windows& w = *windows_;

@@ -6,6 +6,7 @@
 
 #include "ui/model/application.h"
 #include "ui/model/controls.h"
+#include "ui/qt/accessibility.h"
 #include "ui/qt/look.h"
 #include "ui/qt/qt_host.h"
 
@@ -129,6 +130,7 @@ void FormWindow::focusChanged() {
     if (lastFocused_ && host_.alive(form_)) repaintControl(*lastFocused_);
     if (now) repaintControl(*now);
     lastFocused_ = now;
+    accessible_->focusChanged(now);
   }
   if (QWidget* w = now ? textWidget(*now) : nullptr) {
     w->setFocus(Qt::OtherFocusReason);

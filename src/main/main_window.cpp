@@ -186,6 +186,8 @@ void MainWindow::FormCreate() {
   show(Readout::Money);
   Lab_Status.setText("Чайник");
   Edit1.form()->setFocus(Edit1);
+  // The start screen covers the play screen's controls: the keys go round its own two.
+  setTabOrder({&Edit1, &Button1});
   centre();
 }
 

@@ -14,6 +14,7 @@ void MainWindow::Button1Click() {
     item->setEnabled(true);
   state_.Your_Name = Edit1.text();
   Panel1.setVisible(false);
+  setTabOrder({});  // the play screen's chain is its design's
   if (state_.Your_Name.empty()) state_.Your_Name = "Анонимный";
   showNameCaption();
   setOuterSize(447, 387);

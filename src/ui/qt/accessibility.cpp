@@ -279,6 +279,17 @@ class WindowAccessible : public QAccessibleWidget {
   FormWindow& window_;
 };
 
+AccessibilityWatcher watcher = nullptr;
+
+bool listened() {
+  return watcher || QAccessible::isActive();
+}
+
+void tell(QAccessibleEvent& e) {
+  if (watcher) watcher(&e);
+  QAccessible::updateAccessibility(&e);
+}
+
 QAccessibleInterface* factory(const QString&, QObject* object) {
   if (auto* canvas = dynamic_cast<Canvas*>(object)) return new CanvasAccessible(*canvas);
   if (auto* window = dynamic_cast<FormWindow*>(object)) return new WindowAccessible(*window);
@@ -286,6 +297,10 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
 }
 
 }  // namespace
+
+void watchAccessibility(AccessibilityWatcher w) {
+  watcher = w;
+}
 
 void installAccessibility() {
   static bool installed = false;
@@ -316,7 +331,7 @@ QAccessibleInterface* AccessibleControls::of(const Control& c) {
 }
 
 void AccessibleControls::controlChanged(const Control& c) {
-  if (!QAccessible::isActive() || isTextField(c)) return;
+  if (!listened() || isTextField(c)) return;
   const auto it = ids_.find(&c);
   if (it == ids_.end()) return;  // never asked for: nothing to tell
   auto* iface = static_cast<ControlAccessible*>(QAccessible::accessibleInterface(it->second));
@@ -325,29 +340,29 @@ void AccessibleControls::controlChanged(const Control& c) {
   const ControlAccessible::Seen& now = iface->seen();
   if (before.name != now.name) {
     QAccessibleEvent e(iface, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&e);
+    tell(e);
   }
   if (before.shown != now.shown) {
     QAccessibleEvent e(iface, now.shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-    QAccessible::updateAccessibility(&e);
+    tell(e);
   }
   if (before.enabled != now.enabled) {
     QAccessible::State changed;
     changed.disabled = true;
     QAccessibleStateChangeEvent e(iface, changed);
-    QAccessible::updateAccessibility(&e);
+    tell(e);
   }
   if (before.value != now.value) {
     QAccessibleValueChangeEvent e(iface, now.value);
-    QAccessible::updateAccessibility(&e);
+    tell(e);
   }
 }
 
 void AccessibleControls::focusChanged(const Control* now) {
   // A text field's real widget tells of its own focus.
-  if (!QAccessible::isActive() || !now || isTextField(*now)) return;
+  if (!listened() || !now || isTextField(*now)) return;
   QAccessibleEvent e(of(*now), QAccessible::Focus);
-  QAccessible::updateAccessibility(&e);
+  tell(e);
 }
 
 }  // namespace ui::qt

@@ -18,6 +18,10 @@ class FormWindow;
 
 // Installs the interfaces of the game's windows and canvases, once for the program.
 void installAccessibility();
+// Where the events of changes go besides Qt, which passes them on only while a screen reader
+// listens: tests and tools watch them here. Null for none.
+using AccessibilityWatcher = void (*)(QAccessibleEvent* event);
+void watchAccessibility(AccessibilityWatcher watcher);
 
 // The interfaces of one window's controls, made when a screen reader first asks for them.
 class AccessibleControls {

@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "main/main_window.h"
 #include "qt_support.h"
+#include "ui/model/accessibility.h"
 #include "ui/model/controls.h"
 #include "ui/model/form.h"
 #include "ui/qt/accessibility.h"
@@ -136,7 +137,11 @@ TEST_F(AccessibilityTest, EveryVisibleControlOfTheEighteenWindowsHasItsRoleAndNa
           break;
         }
         default:
-          EXPECT_EQ(name, QString::fromStdString(c->caption()).remove(QLatin1Char('&')));
+          if (ui::pressable(*c) && c->caption().empty()) {
+            EXPECT_FALSE(name.isEmpty()) << "a button without a caption is named all the same";
+          } else {
+            EXPECT_EQ(name, QString::fromStdString(c->caption()).remove(QLatin1Char('&')));
+          }
       }
       if (c->kind() != ui::Control::Kind::Edit && c->kind() != ui::Control::Kind::Memo) {
         EXPECT_EQ(iface->parent()->child(iface->parent()->indexOfChild(iface)), iface);

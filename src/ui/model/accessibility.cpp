@@ -85,8 +85,21 @@ std::string accessibleName(const Control& c) {
     case Control::Kind::Edit:
       return c.caption();
     default:
-      return withoutMarks(c.caption());
+      break;
   }
+  std::string name = withoutMarks(c.caption());
+  // A button that shows no caption is named by its tool tip, else by the text it holds (the
+  // message box by its message).
+  if (name.empty() && pressable(c)) name = c.hint();
+  if (name.empty() && pressable(c)) {
+    for (const Control* child : c.children()) {
+      const std::string part = accessibleName(*child);
+      if (part.empty()) continue;
+      if (!name.empty()) name += ' ';
+      name += part;
+    }
+  }
+  return name;
 }
 
 }  // namespace ui

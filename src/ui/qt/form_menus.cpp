@@ -84,7 +84,6 @@ void FormWindow::contextMenu(QContextMenuEvent* e) {
 void FormWindow::openMenuBar(MenuItem& item) {
   if (!menuBar_) return;
   if (QAction* a = action(item)) {
-    menuBar_->setFocus(Qt::MenuBarFocusReason);
     menuBar_->setActiveAction(a);
   }
 }

@@ -23,11 +23,6 @@ else
   say "skipped: installing the package needs root or sudo without a password"
   exit 77
 fi
-if dpkg-query -W -f='${Status}' tylvaren 2>/dev/null | grep -q "ok installed"; then
-  say "skipped: tylvaren is installed on this system already, and is left as it is"
-  exit 77
-fi
-
 work="$(mktemp -d)"
 chmod 755 "$work"  # apt reads the package as its own unprivileged user
 installed=0
@@ -42,10 +37,10 @@ cleanup() {
 trap cleanup EXIT
 status=0
 
-# Half the cores: the rest of the suite runs meanwhile. Lintian adds half a minute and tests
-# what scripts/package checks by hand; the -dbgsym package is built and looked for.
+# The rest of the suite runs meanwhile, some of it timing windows: the build takes half the
+# cores at the lowest priority. Lintian (ten seconds) fails it on any error or warning.
 start=$SECONDS
-DEB_BUILD_OPTIONS="parallel=$(( ($(nproc) + 1) / 2 ))" "$root/scripts/package" --no-lintian \
+DEB_BUILD_OPTIONS="parallel=$(( ($(nproc) + 1) / 2 ))" nice -n 19 "$root/scripts/package" \
   "$work/out" >"$work/package.log" 2>&1 || {
   cat "$work/package.log"
   say "scripts/package failed"
@@ -63,6 +58,14 @@ for f in "$deb" "$work/out/tylvaren-dbgsym_${version}_${arch}.deb"; do
     exit 1
   fi
 done
+
+# One install at a time on this system, also from other checkouts' test runs.
+exec 9>/run/lock/tylvaren-package-test.lock
+flock 9
+if dpkg-query -W -f='${Status}' tylvaren 2>/dev/null | grep -q "ok installed"; then
+  say "skipped: tylvaren is installed on this system already, and is left as it is"
+  exit 77
+fi
 
 # What of the package's paths the system has before: shared folders such as /usr/share/icons.
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|; s|/$||' | grep -v '^$' >"$work/contents"

@@ -19,11 +19,6 @@ LateAudio::~LateAudio() {
   if (loader_.joinable()) loader_.join();
 }
 
-namespace {
-
-// The sound module is code that runs inside the game, so it comes from one place only: where the
-// program runs from its build folder (CMake's cache beside it), the module built beside it;
-// otherwise the install's own library folder. Nothing is tried next to either.
 std::string soundModulePath() {
   const QString bin = QCoreApplication::applicationDirPath();
   const bool uninstalled = QFileInfo::exists(bin + "/CMakeCache.txt");
@@ -31,11 +26,9 @@ std::string soundModulePath() {
   return QDir::cleanPath(dir + "/libtylvaren_sound.so").toStdString();
 }
 
-}  // namespace
-
-void LateAudio::load() {
-  const std::string path = soundModulePath();  // when it is not there, dlerror says so
-  loader_ = std::thread([this, path] {
+void LateAudio::load(std::string path) {
+  // When the module is not there, dlerror says so.
+  loader_ = std::thread([this, path = std::move(path)] {
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     using Create = audio::Audio* (*)();
     auto create =

@@ -105,11 +105,14 @@ else
     say "the installed game did not find its files"
     status=1
   fi
-  module="$(grep '/libtylvaren_sound\.so$' "$work/listed" || true)"
-  if [ -z "$module" ] || ! grep -v ENOENT "$work/opened.txt" | grep -q "\"$module\""; then
-    say "the installed game did not load its sound module ${module:-(none in the package)}"
-    status=1
-  fi
+  # Its sound module, its background picture and its music, from where the package put them.
+  for name in libtylvaren_sound.so pictures/PIC_Fon.svg Music.mid; do
+    file="$(grep -F "/$name" "$work/listed" || true)"
+    if [ -z "$file" ] || ! grep -v ENOENT "$work/opened.txt" | grep -qF "\"$file\""; then
+      say "the installed game did not open ${file:-$name (not in the package)}"
+      status=1
+    fi
+  done
   if [ -n "$(ls -A "$work/empty")" ]; then
     say "the installed game wrote into its working directory:"; ls -A "$work/empty"
     status=1

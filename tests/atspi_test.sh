@@ -24,6 +24,7 @@ done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
 
 if [ "${ATSPI_INSIDE_SESSION:-}" != 1 ]; then
+  timeout 10 dbus-run-session -- true >/dev/null 2>&1 || skip "no session bus could be started"
   # A session bus of our own, so the test neither needs nor disturbs one of the machine's.
   ATSPI_INSIDE_SESSION=1 timeout -k 5 "$((seconds + 20))" \
     dbus-run-session -- "$0" "$program" "$seconds" 2>&1 | grep -v "Failed to set fd limit"

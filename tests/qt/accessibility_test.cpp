@@ -150,6 +150,23 @@ TEST_F(AccessibilityTest, EveryVisibleControlOfTheEighteenWindowsHasItsRoleAndNa
     }
   }
   EXPECT_GT(checked, 150) << "the walk reached the controls of every window";
+
+  // The hub's program list: its rows are read as the list's items.
+  ui::Form& hub = *app.findForm("Form10");
+  auto& list = static_cast<ui::ListBox&>(*hub.find("ListBox1"));
+  list.setItems({"Первая программа", "Вторая программа"});
+  QAccessibleInterface* iface = find(hub, list);
+  ASSERT_NE(iface, nullptr);
+  EXPECT_EQ(iface->role(), QAccessible::List);
+  ASSERT_EQ(iface->childCount(), 2);
+  for (int i = 0; i < 2; ++i) {
+    QAccessibleInterface* row = iface->child(i);
+    EXPECT_EQ(row->role(), QAccessible::ListItem);
+    EXPECT_EQ(row->text(QAccessible::Name),
+              QString::fromStdString(list.items()[static_cast<std::size_t>(i)]));
+    EXPECT_EQ(row->parent(), iface);
+    EXPECT_EQ(iface->indexOfChild(row), i);
+  }
 }
 
 TEST_F(AccessibilityTest, StatesFollowTheModelAndAPressIsAClick) {

@@ -108,13 +108,27 @@ class ControlAccessible : public QAccessibleInterface,
     return window_->accessible().of(*p);
   }
   QAccessibleInterface* child(int index) const override {
-    return isValid() ? childOf(*window_, control_, index) : nullptr;
+    if (!isValid()) return nullptr;
+    if (const ListBox* list = asList()) {
+      const int rows = static_cast<int>(list->items().size());
+      return index >= 0 && index < rows ? window_->accessible().row(*list, index) : nullptr;
+    }
+    return childOf(*window_, control_, index);
   }
   int childCount() const override {
-    return isValid() ? static_cast<int>(control_.children().size()) : 0;
+    if (!isValid()) return 0;
+    if (const ListBox* list = asList()) return static_cast<int>(list->items().size());
+    return static_cast<int>(control_.children().size());
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    return isValid() ? indexAmong(*window_, control_, child) : -1;
+    if (!isValid()) return -1;
+    if (const ListBox* list = asList()) {
+      for (int i = 0; i < static_cast<int>(list->items().size()); ++i) {
+        if (window_->accessible().row(*list, i) == child) return i;
+      }
+      return -1;
+    }
+    return indexAmong(*window_, control_, child);
   }
   QAccessibleInterface* childAt(int x, int y) const override {
     return isValid() ? childAtPoint(*window_, control_, x, y) : nullptr;
@@ -213,6 +227,12 @@ class ControlAccessible : public QAccessibleInterface,
   QVariant minimumValue() const override { return 0; }
   QVariant minimumStepSize() const override { return 1; }
 
+  // A list box's rows are its children.
+  const ListBox* asList() const {
+    return control_.kind() == Control::Kind::ListBox ? &static_cast<const ListBox&>(control_)
+                                                     : nullptr;
+  }
+
   // What was last told, so that a change raises its event once.
   struct Seen {
     QString name;
@@ -232,6 +252,52 @@ class ControlAccessible : public QAccessibleInterface,
   QPointer<FormWindow> window_;
   Control& control_;
   Seen seen_;
+};
+
+// One row of a list box: its text, read as an item of the list.
+class RowAccessible : public QAccessibleInterface {
+ public:
+  RowAccessible(FormWindow& w, const ListBox& list, int row)
+      : window_(&w), list_(list), row_(row) {}
+
+  bool isValid() const override {
+    return window_ && window_->modelAlive() && row_ < static_cast<int>(list_.items().size());
+  }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override {
+    return window_ ? window_->accessible().of(list_) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name || !isValid()) return {};
+    return qstr(list_.items()[static_cast<std::size_t>(row_)]);
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!isValid()) return {};
+    // The rows stand one text line apart inside the list's sunken edge.
+    const QRect r = toQRect(list_.formRect()).adjusted(2, 2, -2, -2);
+    const int h = window_->host().fonts().metrics(list_.font()).height();
+    const QRect rowRect(r.left(), r.top() + row_ * h, r.width(), h);
+    return QRect(window_->canvas().mapToGlobal(rowRect.topLeft()), rowRect.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.invalid = !isValid();
+    s.invisible = !isValid() || !list_.showing() || !window_->isVisible();
+    s.disabled = isValid() && !enabledUpToForm(list_);
+    return s;
+  }
+
+ private:
+  QPointer<FormWindow> window_;
+  const ListBox& list_;
+  int row_;
 };
 
 // The canvas holds the form's controls.
@@ -314,6 +380,8 @@ AccessibleControls::AccessibleControls(FormWindow& window) : window_(window) {}
 AccessibleControls::~AccessibleControls() {
   for (const auto& [control, id] : ids_)
     QAccessible::deleteAccessibleInterface(id);
+  for (const auto& [row, id] : rows_)
+    QAccessible::deleteAccessibleInterface(id);
 }
 
 QAccessibleInterface* AccessibleControls::of(const Control& c) {
@@ -327,6 +395,15 @@ QAccessibleInterface* AccessibleControls::of(const Control& c) {
     return QAccessible::accessibleInterface(it->second);
   auto* iface = new ControlAccessible(window_, const_cast<Control&>(c));
   ids_.emplace(&c, QAccessible::registerAccessibleInterface(iface));
+  return iface;
+}
+
+QAccessibleInterface* AccessibleControls::row(const ListBox& list, int index) {
+  const auto key = std::make_pair(&list, index);
+  if (auto it = rows_.find(key); it != rows_.end())
+    return QAccessible::accessibleInterface(it->second);
+  auto* iface = new RowAccessible(window_, list, index);
+  rows_.emplace(key, QAccessible::registerAccessibleInterface(iface));
   return iface;
 }
 

@@ -8,9 +8,13 @@
 #include <QPointer>
 #include <unordered_map>
 
+#include <map>
+#include <utility>
+
 namespace ui {
 class Control;
-}
+class ListBox;
+}  // namespace ui
 
 namespace ui::qt {
 
@@ -33,6 +37,8 @@ class AccessibleControls {
 
   // A control's interface; a text field's is that of its real widget.
   QAccessibleInterface* of(const Control& c);
+  // The interface of a list box's row.
+  QAccessibleInterface* row(const ListBox& list, int index);
   // What changed reaches the screen reader: a new name (a read-out, a message), a shown or
   // hidden control, one enabled or disabled, a gauge's value; and the focus.
   void controlChanged(const Control& c);
@@ -41,6 +47,7 @@ class AccessibleControls {
  private:
   FormWindow& window_;
   std::unordered_map<const Control*, QAccessible::Id> ids_;
+  std::map<std::pair<const ListBox*, int>, QAccessible::Id> rows_;
 };
 
 }  // namespace ui::qt

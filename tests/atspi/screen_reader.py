@@ -139,4 +139,22 @@ print("screen reader: pressed 'Компьютерные дела': dialog", repr
 texts = [n.name for n in walk(search) if n.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_IMAGE,
                                                           pyatspi.ROLE_ANIMATION)]
 print("screen reader: it reads", repr(texts), flush=True)
+# While the search runs the clock goes on: the screen reader hears the hours change.
+heard = []
+
+
+def on_name(event):
+    if event.source is not None and event.source.getRole() == pyatspi.ROLE_LABEL:
+        heard.append(event.source.name)
+
+
+pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+from gi.repository import GLib  # noqa: E402  (pyatspi brings it)
+
+GLib.timeout_add(min(3000, max(100, int((DEADLINE - time.monotonic()) * 1000) - 500)),
+                 lambda: pyatspi.Registry.stop())
+pyatspi.Registry.start()
+print("screen reader: heard names change to", repr(heard[:6]), flush=True)
+if not any(h.endswith(":00") for h in heard):
+    fail("no change of the clock was heard")
 print("screen reader: OK", flush=True)

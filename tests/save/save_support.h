@@ -105,7 +105,7 @@ inline core::GameState lateGame() {
   s.Work = "Сисадмин";
   s.Work_Pay = 50;
   s.Hack_Cool = 230;
-  s.Hack_Status = "Очень опасный";
+  s.Hack_Status = "Гуру";
   s.Computer = "Pentium";
   s.Memory = "64Mb";
   s.HDD = "2,5Gb";

@@ -17,6 +17,7 @@
 #include "main/main_window.h"
 #include "main/promotion_dialog.h"
 #include "main/start_guide.h"
+#include "save/save_format.h"
 #include "save/save_window.h"
 #include "work/bbs_window.h"
 #include "work/jobs_window.h"
@@ -72,6 +73,7 @@ Game::Game(ui::Application& app, audio::Audio& audio, core::Random& random)
   main_->setPromotionDialog(windows_->form17);
   MainWindow::Hooks& hooks = main_->hooks;
   hooks.showStartGuide = [this] { windows_->form18.showModal(); };
+  hooks.nameProblem = [](const std::string& name) { return save::textProblem(name); };
   hooks.openOfferSearch = [this] { windows_->form15.showModal(); };
   hooks.softwareWindowShown = [this] { return windows_->form4.visible(); };
   hooks.scanPanelShown = [this] { return windows_->form4.scanPanelShown(); };

@@ -61,6 +61,8 @@ class MainWindow : public ui::Form {
     std::function<void()> showAbout;        // "О &программе"
     std::function<void()> saveGame;  // "&Сохранить игру", "Сохранить игру"
     std::function<void()> loadGame;  // "&Загрузить игру", "Загрузить игру"
+    // Why a typed name cannot go into the save file; empty when it can.
+    std::function<std::string(const std::string&)> nameProblem;
   };
 
   MainWindow(ui::Application& app, core::GameState& state, core::Random& random,
@@ -93,12 +95,13 @@ class MainWindow : public ui::Form {
   // The hacker's own antivirus: "Хакерский" in its read-out, which stands further left.
   void showHackerAntivirus();
   // Saving and loading (main_window_save.cpp): the menu settings a saved game carries, the
-  // clock that both commands start again whatever its state, the captions and the read-out
+  // file a save went to, the captions and the read-out
   // position a load restores, and the way back from the game-over panel to a loaded game.
   core::MenuMarks menuMarks() const;
   void setMenuMarks(const core::MenuMarks& marks);
-  void startClock();
   void showNameCaption();
+  // The file a save just went to, as the hint of the message box; empty clears it.
+  void showSavedFile(const std::string& path);
   void placeReadout(Readout r, int left);
   void leaveEnding();
   bool inPlay() const { return !Panel1.visible(); }

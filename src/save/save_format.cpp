@@ -51,9 +51,6 @@ constexpr Domain texts(const std::vector<std::string>& (*values)(),
   return {Kind::Texts, 0, 0, values, shape};
 }
 
-// The information box counts up to one past the letters of its title before its last phase.
-constexpr std::int32_t kInfoCountTop = 19;
-
 template <typename Range>
 std::vector<std::string> strings(const Range& range) {
   return {range.begin(), range.end()};
@@ -259,7 +256,7 @@ const std::array<Line, kLineCount> kSaveLines = {{
     {&S::Search_Count, "Search_Count", "ход поиска предложений", kCount},
     {&S::Virus_Closing, "Virus_Closing", "окно вирусной атаки закрывается", kFlag},
     {&S::Virus_Click_Close, "Virus_Click_Close", "окно вирусной атаки закрыто кнопкой", kFlag},
-    {&S::Info_Count, "Info_Count", "ход окна «Разное»", range(0, kInfoCountTop)},
+    {&S::Info_Count, "Info_Count", "ход окна «Разное»", kCount},
     {&S::Board_Paid, "Board_Paid", "доска объявлений оплачена", kFlag},
     {&S::Hack_Pro, "Hack_Pro", "профессиональные задания", kFlag},
     {&S::Offer_Kind, "Offer_Kind", "предложение обмена программ", range(0, int(hacking::exchange::kOfferCount))},
@@ -288,7 +285,7 @@ const std::array<Line, kLineCount> kSaveLines = {{
     {&S::Pro3_Done, "Pro3_Done", "профессиональное задание 3 выполнено", range(0, 1)},
     {&S::Pro4_Done, "Pro4_Done", "профессиональное задание 4 выполнено", range(0, 1)},
     {&S::Pro5_Done, "Pro5_Done", "профессиональное задание 5 выполнено", range(0, 1)},
-    {&S::Info_Count, "Info_Count", "ход окна «Разное»", range(0, kInfoCountTop)},
+    {&S::Info_Count, "Info_Count", "ход окна «Разное»", kCount},
     {&S::Search_Count, "Search_Count", "ход поиска предложений", kCount},
     {&S::Program_Count, "Program_Count", "программы хакерской атаки", range(0, int(hacking::kProgramCount))},
     {&S::Program_Index, "Program_Index", "выбранная программа атаки", range(0, int(hacking::kProgramCount))},

@@ -230,7 +230,7 @@ TEST(SaveFormat, ALineOutsideItsDomainIsRefusedWhole) {
       {83, "3", ""},   // Pro5_State
       {89, "2", ""},   // Pro5_Done
       {84, "4", ""},   // Info_Phase
-      {61, "20", ""},  // Info_Count
+      {61, "-1", ""},  // Info_Count
       {64, "7", ""},   // Offer_Kind
       {73, "6", ""},   // Pro_Offer
       {55, "3", ""},   // Transfer_Mode

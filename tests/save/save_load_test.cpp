@@ -212,13 +212,21 @@ TEST(SaveLoad, AFailedWriteSaysWhyAndKeepsThePreviousFile) {
   playABit(s);
   const std::string path = dir.file("partie.sav");
   save_testing::writeBytes(path, "the previous game");
-  save_testing::FailingFileSystem full(2, false, ENOSPC);  // the write: a full disk
+  struct FullDisk : save_testing::FailingFileSystem {
+    FullDisk() : FailingFileSystem(0, false) {}
+    ssize_t write(int, const void*, std::size_t) override {
+      errno = ENOSPC;
+      return -1;
+    }
+  } full;
   form16(s).setFileSystem(full);
   s.host.answerSaveFile(path);
   const auto before = message(s);
   ASSERT_TRUE(s.host.menu(s.main().N2));
   ASSERT_EQ(s.host.messageBoxes().size(), 1u);
-  EXPECT_NE(s.host.messageBoxes()[0].text.find(std::strerror(ENOSPC)), std::string::npos);
+  EXPECT_NE(s.host.messageBoxes()[0].text.find("запись: на диске не осталось места"),
+            std::string::npos)
+      << s.host.messageBoxes()[0].text;
   EXPECT_NE(s.host.messageBoxes()[0].text.find(path), std::string::npos);
   EXPECT_EQ(s.host.messageBoxes()[0].title, "Байтолов");
   EXPECT_EQ(message(s), before);  // no word of success
@@ -296,7 +304,9 @@ TEST(SaveLoad, AnUnreadableFileIsReportedWithTheSystemsText) {
   s.host.answerOpenFile(dir.file("gone.sav"));
   ASSERT_TRUE(s.host.menu(s.main().N3));
   ASSERT_EQ(s.host.messageBoxes().size(), 1u);
-  EXPECT_NE(s.host.messageBoxes()[0].text.find(std::strerror(ENOENT)), std::string::npos);
+  EXPECT_NE(s.host.messageBoxes()[0].text.find("открытие файла: такого файла нет"),
+            std::string::npos)
+      << s.host.messageBoxes()[0].text;
   auto after = fileFields(s);
   after[6] = before[6];
   EXPECT_EQ(after, before);

@@ -329,6 +329,55 @@ TEST(SaveLoad, LoadingOverALostGamePlaysTheLoadedOne) {
   EXPECT_TRUE(s.host.click(s.main().Panel14));
 }
 
+// In a lost game the clock stands: saving it, or a load cancelled or refused, leaves it so.
+TEST(SaveLoad, SavingOrNotLoadingInALostGameLeavesItsClockStopped) {
+  ScratchFolder dir;
+  Scenario s;
+  playABit(s);
+  s.state().Money = -500;
+  s.hours(1);
+  ASSERT_TRUE(s.main().gameOver());
+  const std::int32_t hour = s.state().Total_Hours;
+  save_testing::writeBytes(dir.file("foreign.sav"), "not a game\r\n");
+  const struct {
+    const char* what;
+    ui::MenuItem& item;
+    std::optional<std::string> file;
+  } cases[] = {{"save cancelled", s.main().N2, std::nullopt},
+               {"saved", s.main().N20, dir.file("lost.sav")},
+               {"load cancelled", s.main().N3, std::nullopt},
+               {"load refused", s.main().N21, dir.file("foreign.sav")}};
+  for (const auto& c : cases) {
+    if (&c.item == &s.main().N2 || &c.item == &s.main().N20) {
+      s.host.answerSaveFile(c.file);
+    } else {
+      s.host.answerOpenFile(c.file);
+    }
+    ASSERT_TRUE(s.host.menu(c.item)) << c.what;
+    EXPECT_FALSE(s.main().Timer1.enabled()) << c.what;
+    s.hours(3);
+    EXPECT_EQ(s.state().Total_Hours, hour) << c.what;
+    EXPECT_TRUE(s.main().gameOver()) << c.what;
+  }
+}
+
+// The game's message says that the save went well; its hint names the file it went to.
+TEST(SaveLoad, TheMessageOfASaveNamesTheFile) {
+  ScratchFolder dir;
+  Scenario s;
+  playABit(s);
+  const std::string path = dir.file("he said \"hi\".sav");
+  s.host.answerSaveFile(path);
+  ASSERT_TRUE(s.host.menu(s.main().N2));
+  EXPECT_EQ(s.main().Lab_Mes2.text(), "вроде записалась :)");
+  EXPECT_EQ(s.main().Panel8.hint(), "Игра записана в файл:\n" + path);
+  EXPECT_EQ(s.main().Lab_Mes1.hint(), s.main().Panel8.hint());
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"he said \"hi\".sav"});
+  s.hours(11);  // the message goes, and the name with it
+  EXPECT_EQ(s.main().Lab_Mes2.text(), "");
+  EXPECT_EQ(s.main().Panel8.hint(), "");
+}
+
 // Any 32-bit value loads, so a game may go on from the largest: its hours wrap around, and the
 // load's message still goes ten hours later.
 // A hand-edited number at the top of 32 bits would overflow the counters that grow from it: the

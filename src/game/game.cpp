@@ -83,6 +83,7 @@ Game::Game(ui::Application& app, audio::Audio& audio, core::Random& random)
   windows_->form11.hubReadoutsChanged = [this] { windows_->form10.showReadouts(); };
   windows_->form11.systemWiped = [this] { windows_->form4.installButton(1).setEnabled(true); };
   hooks.openBBS = [this] { windows_->form7.showModal(); };
+  windows_->form7.nameProblem = [](const std::string& name) { return save::textProblem(name); };
   hooks.showVirusAttack = [this] { windows_->form9.showModal(); };
   windows_->form9.bbsDestroyed = [this] { windows_->form7.showNoOwnBbs(); };
   hooks.openLeisure = [this] { windows_->form5.showModal(); };

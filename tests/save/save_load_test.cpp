@@ -173,6 +173,14 @@ TEST(SaveLoad, ARefusedFileChangesNothingAndTheClockRunsOn) {
        }()),
        {"Файл записи испорчен !", "Сохраните заново игру"},
        true},
+      {"hour no game reaches",
+       save_testing::joinLines([&] {
+         auto l = save_testing::splitLines(good);
+         l[23] = "1000000315";
+         return l;
+       }()),
+       {"Файл записи испорчен !", "Сохраните заново игру"},
+       true},
   };
   for (const auto& c : cases) {
     Scenario s;
@@ -193,6 +201,12 @@ TEST(SaveLoad, ARefusedFileChangesNothingAndTheClockRunsOn) {
     EXPECT_EQ(s.host.beeps(), 1) << c.what;
     EXPECT_EQ(message(s), c.message) << c.what;
     EXPECT_EQ(s.host.messageBoxes().size(), c.box ? 1u : 0u) << c.what;
+    if (std::string(c.what) == "hour no game reaches") {
+      EXPECT_NE(s.host.messageBoxes()[0].text.find(
+                    "строка 24 (час): число должно быть от 0 до 23, а стоит 1000000315."),
+                std::string::npos)
+          << s.host.messageBoxes()[0].text;
+    }
     auto after = fileFields(s);
     for (int line : {7, 19, 20}) {  // idle hours (the redraw), the message's own fields
       after[static_cast<std::size_t>(line - 1)] = before[static_cast<std::size_t>(line - 1)];

@@ -13,6 +13,7 @@
 #include "hacking/exchange_rules.h"
 #include "hacking/hub_rules.h"
 #include "hacking/programs.h"
+#include "main/main_rules.h"
 #include "save/save_codec.h"
 #include "work/bbs_rules.h"
 
@@ -142,7 +143,8 @@ const std::vector<std::string>& antiviruses() {
   return v;
 }
 const std::vector<std::string>& tunes() {
-  static const std::vector<std::string> v = {"Музон №1", "Музон №2"};
+  static const std::vector<std::string> v = {std::string(game::main_rules::kFirstTune),
+                                             std::string(game::main_rules::kSecondTune)};
   return v;
 }
 // Each promotion sets its own odds, and every scan that finds viruses adds 30 while they are
@@ -551,6 +553,13 @@ Decoded decodeFile(std::string_view bytes, const core::GameState& current) {
   d.checksMatch = check1 == checkValue1(d.state.Money, d.state.Bonus) &&
                   check2 == checkValue2(d.state.Money, d.state.Bonus);
   return d;
+}
+
+bool penalizeTampering(Decoded& file) {
+  if (file.checksMatch) return false;
+  file.state.Money = 0;
+  file.state.Bonus = 0;
+  return true;
 }
 
 }  // namespace save

@@ -53,6 +53,7 @@ LeisureWindow::LeisureWindow(ui::Application& app, core::GameState& state, core:
   Button4.onClick = [this] { Button4Click(); };
   Timer1.onTimer = [this] { Timer1Timer(); };
   Timer2.onTimer = [this] { Timer2Timer(); };
+  onKeyDown = [this](ui::Key key) { arcadeKey(key); };
   onActivate = [this] { FormActivate(); };
   onClose = [this] { FormClose(); };
   // Without a close box the window system's close request is refused: "Вернуться" is the one

@@ -127,6 +127,13 @@ MainWindow::MainWindow(ui::Application& app, core::GameState& state, core::Rando
 void MainWindow::setUpControls() {
   highlight(Panel9);
   Panel3.setAlign(ui::Align::Top);  // the thin line follows the window's width
+  // Panels that answer a click as buttons do: the keyboard reaches them through the chain.
+  for (ui::Panel* p : activityPanels()) {
+    p->setTabStop(true);
+    p->onEnter = [this, p] { highlight(*p); };  // the keyboard lights it as the mouse does
+  }
+  Panel8.setTabStop(true);
+  Panel15.setTabStop(true);
 }
 
 void MainWindow::wireControls() {
@@ -179,6 +186,8 @@ void MainWindow::FormCreate() {
   show(Readout::Money);
   Lab_Status.setText("Чайник");
   Edit1.form()->setFocus(Edit1);
+  // The start screen covers the play screen's controls: the keys go round its own two.
+  setTabOrder({&Edit1, &Button1});
   centre();
 }
 

@@ -71,6 +71,7 @@ void Application::showModal(Form& form) {
   form.setVisible(true);
   if (form.onShow) form.onShow();
   activate(form);
+  focusFirst(form);
   if (!form.modalDone_ && !terminated_) host_.runModal(form);
   modal_.erase(std::remove(modal_.begin(), modal_.end(), &form), modal_.end());
   form.modal_ = false;
@@ -142,9 +143,9 @@ bool Application::click(Control& c) {
   return true;
 }
 
-// A click by the keyboard's Enter or Escape is part of that key's event.
+// A click by the keyboard's Enter, Escape or Space is part of that key's event.
 void Application::press(Control& c) {
-  if (c.focusable()) c.form()->setFocus(c);
+  if (c.tabStop()) c.form()->setFocus(c);
   if (c.onClick) c.onClick();
 }
 
@@ -206,6 +207,7 @@ bool Application::keyDown(Key key, bool hostEditsText) {
   note({.kind = JournalEvent::Kind::KeyDown, .form = form, .key = key, .hostEdits = hostEditsText});
   if (form->keyPreview() && form->onKeyDown) form->onKeyDown(key);
   if (terminated_ || inputForm() != form) return true;
+  if (navigationKey(*form, key)) return true;
   if (key == Key::Escape) {
     if (Button* b = form->cancelButton(); b && acceptsInput(*b)) press(*b);
   } else if (key == Key::Enter) {
@@ -215,6 +217,8 @@ bool Application::keyDown(Key key, bool hostEditsText) {
     } else if (Button* b = form->defaultButton(); b && acceptsInput(*b)) {
       press(*b);
     }
+  } else if (!form->keyPreview() && form->onKeyDown) {
+    form->onKeyDown(key);  // a key no control takes reaches the window after them
   }
   return true;
 }

@@ -92,6 +92,10 @@ class Form : public Control {
 
   Control* focused() const { return focused_; }
   void setFocus(Control& c);
+  // The focus chain: the tab stops in the order of the design table, then those it has no row
+  // for in the order they were made, unless the window gives an order of its own.
+  std::vector<Control*> tabOrder() const;
+  void setTabOrder(std::vector<Control*> order) { tabOrder_ = std::move(order); }
 
   const std::vector<Timer*>& timers() const { return timers_; }
 
@@ -145,6 +149,7 @@ class Form : public Control {
   bool modalDone_ = false;
   unsigned centreRequests_ = 0;
   std::vector<Design> design_;
+  std::vector<Control*> tabOrder_;
 
   void apply(const Design& row);
 };

@@ -62,15 +62,21 @@ const Verb& verbOf(Kind k) {
   return kVerbs[0];
 }
 
-constexpr std::array<std::pair<Key, std::string_view>, 9> kKeys{{{Key::Enter, "Enter"},
-                                                                 {Key::Escape, "Escape"},
-                                                                 {Key::Tab, "Tab"},
-                                                                 {Key::Backspace, "Backspace"},
-                                                                 {Key::Left, "Left"},
-                                                                 {Key::Right, "Right"},
-                                                                 {Key::Up, "Up"},
-                                                                 {Key::Down, "Down"},
-                                                                 {Key::Other, "Other"}}};
+// Every key the toolkit knows, by name; the last one is Other.
+constexpr std::array<std::pair<Key, std::string_view>, 13> kKeys{{{Key::Enter, "Enter"},
+                                                                  {Key::Escape, "Escape"},
+                                                                  {Key::Tab, "Tab"},
+                                                                  {Key::BackTab, "BackTab"},
+                                                                  {Key::Space, "Space"},
+                                                                  {Key::Backspace, "Backspace"},
+                                                                  {Key::Left, "Left"},
+                                                                  {Key::Right, "Right"},
+                                                                  {Key::Up, "Up"},
+                                                                  {Key::Down, "Down"},
+                                                                  {Key::F10, "F10"},
+                                                                  {Key::Menu, "Menu"},
+                                                                  {Key::Other, "Other"}}};
+static_assert(kKeys.size() == static_cast<std::size_t>(Key::Other) + 1);
 
 constexpr std::array<std::pair<MouseButton, std::string_view>, 3> kButtons{
     {{MouseButton::Left, "left"}, {MouseButton::Right, "right"}, {MouseButton::Middle, "middle"}}};

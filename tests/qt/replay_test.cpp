@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 #include "audio/common/silent_audio.h"
 #include "core/ladders.h"
@@ -48,11 +49,13 @@ class Script {
   std::function<bool()> interrupt;
   std::function<void()> onTick;
 
-  void act(Action a) { steps_.push_back({std::move(a), {}}); }
-  void wait(Condition c) { steps_.push_back({{}, std::move(c)}); }
-  // Steps to run next, before the rest.
-  void insert(std::vector<std::pair<Action, Condition>> steps) {
-    steps_.insert(steps_.begin() + static_cast<long>(at_), steps.begin(), steps.end());
+  void act(Action a) { add({std::move(a), {}}); }
+  void wait(Condition c) { add({{}, std::move(c)}); }
+  // The steps that fn adds come next, before the rest.
+  void next(const std::function<void()>& fn) {
+    insertAt_ = at_;
+    fn();
+    insertAt_.reset();
   }
   void start() { schedule(); }
   bool done() const { return at_ >= steps_.size(); }
@@ -79,7 +82,16 @@ class Script {
     action();
   }
 
+  void add(std::pair<Action, Condition> step) {
+    if (!insertAt_) {
+      steps_.push_back(std::move(step));
+      return;
+    }
+    steps_.insert(steps_.begin() + static_cast<long>((*insertAt_)++), std::move(step));
+  }
+
   std::deque<std::pair<Action, Condition>> steps_;
+  std::optional<std::size_t> insertAt_;
   std::size_t at_ = 0;
   std::size_t traced_ = 999;
 };
@@ -140,7 +152,7 @@ class ReplayQtTest : public qttest::QtTest {
     script.act([this, &activity, window] {
       if (isTop(window)) return;
       click("Form15", "Button1");
-      search(activity, window);
+      script.next([this, &activity, window] { search(activity, window); });
     });
   }
 

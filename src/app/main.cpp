@@ -1,4 +1,6 @@
 // The program: the game of Байтолов in real windows.
+#include <stdlib.h>
+
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +23,8 @@
 int main(int argc, char** argv) {
   ui::qt::msSinceProcessStart();  // starts the fallback clock as early as possible
   app::Options options = app::parseOptions(argc, argv, std::getenv("TYLVAREN_RECORD"));
+  // A new game from the menu starts another program, which must not write over this recording.
+  ::unsetenv("TYLVAREN_RECORD");
   if (!options.error.empty()) {
     std::fprintf(stderr,
                  "tylvaren: %s\nusage: tylvaren [--record FILE]\n"

@@ -1,5 +1,6 @@
 #include "ui/replay/replayer.h"
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -85,7 +86,12 @@ std::optional<Stop> Replayer::play(Application& app, VirtualHost& host,
       break;
     }
     refusal_.clear();
-    host.run([this, &app, &e] { dispatch(app, e); });
+    try {
+      host.run([this, &app, &e] { dispatch(app, e); });
+    } catch (const std::exception& error) {
+      diverge(&e, std::string("the game threw: ") + error.what());
+      break;
+    }
     if (!refusal_.empty()) diverge(&e, refusal_);
     if (stop_) break;
     if (afterEach) {

@@ -241,6 +241,11 @@ TEST(Replay, EveryLineReadsBackAsWritten) {
   EXPECT_EQ(p.entries[5].content, entries[5].content);
   EXPECT_FALSE(p.entries[6].content);
   EXPECT_EQ(p.entries[2].ch, U'ж');
+
+  // A recording that a crash cut short ends in the zero bytes its file had grown by.
+  const ui::replay::Parsed cut = ui::replay::parse(text + std::string(4096, '\0'));
+  ASSERT_FALSE(cut.error) << cut.error->message;
+  EXPECT_EQ(cut.entries.size(), entries.size());
 }
 
 // Two recorded games in tests/replay, each with its golden save file, reviewed line by line

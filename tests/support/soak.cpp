@@ -48,7 +48,7 @@ constexpr const char* kWatch = "SoakWatch";
 // and which the game played again does not have.
 class SoakRecorder final : public ui::replay::Recorder {
  public:
-  explicit SoakRecorder(const std::string& path) : Recorder(path, Flush::Buffered) {}
+  explicit SoakRecorder(const std::string& path) : Recorder(path) {}
   void event(const ui::JournalEvent& e) override {
     if (e.kind == ui::JournalEvent::Kind::Timer && e.name == kWatch) return;
     Recorder::event(e);

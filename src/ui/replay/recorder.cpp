@@ -1,5 +1,10 @@
 #include "ui/replay/recorder.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -15,6 +20,7 @@ namespace {
 // More than any save file holds: a bigger file is refused by the game as too large, and a
 // replay that keeps its first part refuses it the same way.
 constexpr std::size_t kMaxContent = 256 * 1024;
+constexpr std::size_t kFirstMapping = 1 << 20;
 
 std::optional<std::string> contentOf(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -62,33 +68,59 @@ Entry::Kind kindOf(JournalEvent::Kind k) {
 
 }  // namespace
 
-Recorder::Recorder(const std::string& path, Flush flush) : path_(path), flush_(flush) {
-  out_ = std::fopen(path.c_str(), "wb");
-  if (!out_) {
-    error_ = path + ": " + std::strerror(errno);
+Recorder::Recorder(const std::string& path) : path_(path) {
+  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd_ < 0) {
+    fail("cannot create it");
     return;
   }
   writeLine(headerLine());
 }
 
 Recorder::~Recorder() {
-  if (out_) std::fclose(out_);
+  finish();
 }
 
-void Recorder::finish() {
-  if (!out_) return;
-  if (std::fclose(out_) != 0 && error_.empty()) error_ = path_ + ": " + std::strerror(errno);
-  out_ = nullptr;
+void Recorder::fail(const char* step) {
+  if (error_.empty()) error_ = path_ + ": " + step + ": " + std::strerror(errno);
+}
+
+// The file grows in steps that double; the mapping follows it.
+bool Recorder::grow(std::size_t needed) {
+  std::size_t capacity = std::max<std::size_t>(capacity_ ? capacity_ * 2 : kFirstMapping, needed);
+  if (map_) ::munmap(map_, capacity_);
+  map_ = nullptr;
+  if (::ftruncate(fd_, static_cast<off_t>(capacity)) != 0) {
+    fail("cannot enlarge it");
+    return false;
+  }
+  void* m = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, 0);
+  if (m == MAP_FAILED) {
+    fail("cannot map it");
+    return false;
+  }
+  map_ = static_cast<char*>(m);
+  capacity_ = capacity;
+  return true;
 }
 
 void Recorder::writeLine(const std::string& line) {
-  if (!out_ || !error_.empty()) return;
-  if (std::fputs(line.c_str(), out_) < 0 || std::fputc('\n', out_) < 0 ||
-      (flush_ == Flush::EveryLine && std::fflush(out_) != 0)) {
-    error_ = path_ + ": " + std::strerror(errno);
-    return;
-  }
+  if (fd_ < 0 || !error_.empty()) return;
+  const std::size_t needed = size_ + line.size() + 1;
+  if (needed > capacity_ && !grow(needed)) return;
+  std::memcpy(map_ + size_, line.data(), line.size());
+  map_[size_ + line.size()] = '\n';
+  size_ = needed;
   ++lines_;
+}
+
+void Recorder::finish() {
+  if (fd_ < 0) return;
+  if (map_) ::munmap(map_, capacity_);
+  map_ = nullptr;
+  if (::ftruncate(fd_, static_cast<off_t>(size_)) != 0) fail("cannot set its length");
+  if (::close(fd_) != 0) fail("cannot close it");
+  fd_ = -1;
 }
 
 void Recorder::write(const Entry& e) {

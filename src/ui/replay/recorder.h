@@ -1,9 +1,10 @@
-// Recorder: writes a replay as the game is played, one line per event or answer. By default
-// each line is on its way to the disk before the game goes on, so that a crash keeps
-// everything up to it; a program that plays millions of events (the soak) may buffer instead.
+// Recorder: writes a replay as the game is played, one line per event or answer. The lines go
+// into the file mapped in memory, so each is in the file the moment it is written, a crash of
+// the program included, and costs no system call: at idle the clock's lines cost nothing one
+// can measure. A file cut short by a crash ends in zero bytes, which a replay reads as its end.
 #pragma once
 
-#include <cstdio>
+#include <cstddef>
 #include <string>
 
 #include "ui/model/journal.h"
@@ -13,9 +14,8 @@ namespace ui::replay {
 
 class Recorder : public Journal {
  public:
-  enum class Flush { EveryLine, Buffered };
   // Creates (or replaces) the file and writes the header; see ok() and error().
-  explicit Recorder(const std::string& path, Flush flush = Flush::EveryLine);
+  explicit Recorder(const std::string& path);
   ~Recorder() override;
   Recorder(const Recorder&) = delete;
   Recorder& operator=(const Recorder&) = delete;
@@ -26,7 +26,7 @@ class Recorder : public Journal {
   const std::string& path() const { return path_; }
   // Lines written, the header included.
   long lines() const { return lines_; }
-  // Writes out what is buffered and closes the file; later events are not recorded.
+  // Gives the file its final length and closes it; later events are not recorded.
   void finish();
 
   void event(const JournalEvent& e) override;
@@ -39,10 +39,14 @@ class Recorder : public Journal {
  private:
   void write(const Entry& e);
   void writeLine(const std::string& line);
+  bool grow(std::size_t needed);
+  void fail(const char* step);
 
   std::string path_;
-  std::FILE* out_ = nullptr;
-  Flush flush_;
+  int fd_ = -1;
+  char* map_ = nullptr;
+  std::size_t capacity_ = 0;
+  std::size_t size_ = 0;
   long lines_ = 0;
   std::string error_;
 };

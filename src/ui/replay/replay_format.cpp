@@ -475,6 +475,9 @@ std::string describe(const Entry& e) {
 
 Parsed parse(std::string_view text) {
   Parsed out;
+  // A recording cut short by a crash ends in the zero bytes its file had grown by.
+  const std::size_t last = text.find_last_not_of('\0');
+  text = text.substr(0, last == std::string_view::npos ? 0 : last + 1);
   int lineNo = 0;
   bool headerSeen = false;
   std::size_t pos = 0;

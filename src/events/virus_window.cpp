@@ -17,7 +17,7 @@ constexpr ui::Font kAlarm = fonts::kBold8.ofSize(19).in(colors::Maroon);
 
 constexpr ui::Design kForm9[] = {
     // control  left top   w    h   text                       font
-    {"Panel1", 6, 8, 281, 121, ""},
+    ui::Design{"Panel1", 6, 8, 281, 121, ""}.bevels(ui::Bevel::Lowered),
     {"Label1", 79, 8, 0, 0, "Злобный вирус", kAlarm},
     {"Label2", 13, 30, 0, 0, virus::kAttacked, kAlarm},  // "обнаружен и уничтожен !" on a kill
     {"Label3", virus::kAskLeft, 95, 0, 0, virus::kAsk, fonts::kBold10.in(colors::Navy)},  // outcome
@@ -36,7 +36,6 @@ VirusWindow::VirusWindow(ui::Application& app, core::GameState& state, core::Ran
   setClosableWithoutCloseBox(true);
   setUpDialog(292, 136);
   design(kForm9);
-  Panel1.setBevelOuter(ui::Bevel::Lowered);
 
   Button1.onClick = [this] { Button1Click(); };
   Button2.onClick = [this] { Button2Click(); };

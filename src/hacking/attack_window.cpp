@@ -32,6 +32,7 @@ constexpr ui::Design kForm11[] = {
     {"Label8", 8, 136, 0, 0, kDone, kScript},
     {"Label9", 8, 175, 0, 0, kDone, kScript},
     ui::Design{"Gauge1", 135, 120, 100, 20, "", kScript, ui::colors::BtnFace}
+        .filled(ui::colors::Navy)
         .hidden(),  // download progress
     // The money choice; Key3 also downloads.
     ui::Design{"Key1", 8, 153, 57, 20, "30$"}.hidden(),
@@ -56,7 +57,6 @@ AttackWindow::AttackWindow(ui::Application& app, core::GameState& state, MainScr
   setUpDialog(342, 287);
   setBorderIcons(ui::kNoBorderIcons);
   design(kForm11);
-  Gauge1.setForeColor(ui::colors::Navy);
 
   Timer2.onTimer = [this] { Timer2Timer(); };
   Timer1.onTimer = [this] { Timer1Timer(); };

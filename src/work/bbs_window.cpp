@@ -47,6 +47,7 @@ constexpr ui::Design kForm7[] = {
     ui::Design{"Button6", 96, 96, 81, 25, "Закачать", kNavy}.hidden(),
     ui::Design{"Button7", 176, 96, 81, 25, "Забрать", kNavy}.hidden(),
     ui::Design{"Gauge1", 16, 125, 241, 17, "", fonts::kBold8.in(colors::White), colors::White}
+        .filled(colors::BtnFace)
         .hidden(),
     {"Button4", 99, 128, 75, 25, "Hangup", kNavy},
 };
@@ -60,7 +61,6 @@ BbsWindow::BbsWindow(ui::Application& app, core::GameState& state, core::Random&
   setUpDialog(288, 136);
   setOuterHeight(kIdleHeight);
   design(kForm7);
-  Gauge1.setForeColor(colors::BtnFace);
   showCallPanel(false);
 
   Button1.onClick = [this] { Button1Click(); };

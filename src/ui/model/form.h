@@ -111,6 +111,8 @@ class Form : public Control {
   // Puts these controls back as the design draws them: place, size, text, font, colour,
   // bevels, hint, visibility and fill. A control the design has no row for throws.
   void backToDesign(std::initializer_list<Control*> controls);
+  // The design's rows (the window walker checks that they and the controls match).
+  std::span<const Design> designRows() const { return design_; }
 
   // Looks a control of this form up by name (tests, screenshots, the window walker).
   Control* find(std::string_view name) const;

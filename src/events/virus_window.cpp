@@ -17,6 +17,7 @@ constexpr ui::Font kAlarm = fonts::kBold8.ofSize(19).in(colors::Maroon);
 
 constexpr ui::Design kForm9[] = {
     // control  left top   w    h   text                       font
+    {"Form9", 0, 0, 292, 136},  // the caption blinks
     ui::Design{"Panel1", 6, 8, 281, 121, ""}.bevels(ui::Bevel::Lowered),
     {"Label1", 79, 8, 0, 0, "Злобный вирус", kAlarm},
     {"Label2", 13, 30, 0, 0, virus::kAttacked, kAlarm},  // "обнаружен и уничтожен !" on a kill
@@ -34,7 +35,7 @@ VirusWindow::VirusWindow(ui::Application& app, core::GameState& state, core::Ran
   setBorderIcons(ui::kNoBorderIcons);
   // It has no close button, but the close keystroke closes it: the player pays for that.
   setClosableWithoutCloseBox(true);
-  setUpDialog(292, 136);
+  setUpDialog();
   design(kForm9);
 
   Button1.onClick = [this] { Button1Click(); };

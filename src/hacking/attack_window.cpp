@@ -54,7 +54,7 @@ constexpr ui::Rect kDownloadKey{8, 120, 120, 20};
 
 AttackWindow::AttackWindow(ui::Application& app, core::GameState& state, MainScreen& main)
     : ui::Form(app, "Form11"), state_(state), main_(main) {
-  setUpDialog(342, 287);
+  setUpDialog();
   setBorderIcons(ui::kNoBorderIcons);
   design(kForm11);
 

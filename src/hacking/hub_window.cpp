@@ -90,7 +90,7 @@ constexpr int kScrollStepMs = 1;
 HubWindow::HubWindow(ui::Application& app, core::GameState& state, core::Random& random,
                      MainScreen& main)
     : ui::Form(app, "Form10"), state_(state), random_(random), main_(main) {
-  setUpDialog(317, 184);
+  setUpDialog();
   design(kForm10);
   ListBox1.setItems(std::vector<std::string>(kListRows));
 

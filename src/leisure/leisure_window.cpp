@@ -39,7 +39,7 @@ constexpr ui::Design kForm5[] = {
 LeisureWindow::LeisureWindow(ui::Application& app, core::GameState& state, core::Random& random,
                              MainScreen& main)
     : ui::Form(app, "Form5"), state_(state), random_(random), main_(main) {
-  setUpDialog(366, 151);
+  setUpDialog();
   design(kForm5);
   // The field starts as the design draws it.
   field_ = {Label4.left(), Label4.top(), Panel2.left(), Panel2.width(), Panel3.top()};

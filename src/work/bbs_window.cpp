@@ -20,6 +20,7 @@ constexpr ui::Bevel kLowered = ui::Bevel::Lowered;
 // What a call changes goes back to these rows when it ends.
 constexpr ui::Design kForm7[] = {
     // control  left top   w    h   text                          font
+    {"Form7", 0, 0, 288, 136},  // the caption follows the call
     {"Button2", 8, 8, 137, 25, "Звонить на OrvoBBS", kBlack},
     {"Button1", 8, 40, 137, 25, "Создать свою", kBlack},
     {"Edit1", 8, 73, 137, 21, "My_BBS", fonts::kDialog},  // the own BBS's name
@@ -58,7 +59,7 @@ BbsWindow::BbsWindow(ui::Application& app, core::GameState& state, core::Random&
                      MainScreen& main)
     : ui::Form(app, "Form7"), state_(state), random_(random), main_(main) {
   setBorderIcons(ui::kNoBorderIcons);
-  setUpDialog(288, 136);
+  setUpDialog();
   setOuterHeight(kIdleHeight);
   design(kForm7);
   showCallPanel(false);

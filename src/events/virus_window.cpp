@@ -101,8 +101,7 @@ void VirusWindow::FormClick() {
 
 void VirusWindow::resetLook() {
   enableChoice(true);
-  Label3.setLeft(virus::kAskLeft);
-  Label2.setText(virus::kAttacked);
+  backToDesign({&Label2, &Label3});
   killed_ = false;
 }
 

@@ -15,6 +15,7 @@
 #include "main/main_window.h"
 #include "main/promotion_dialog.h"
 #include "main/start_guide.h"
+#include "save/save_format.h"
 #include "save/save_window.h"
 #include "work/bbs_window.h"
 #include "work/jobs_window.h"
@@ -71,6 +72,7 @@ Game::Game(ui::Application& app, audio::Audio& audio, core::Random& random)
   // other window does.
   MainWindow::Hooks& hooks = main_->hooks;
   hooks.showStartGuide = [&w] { w.form18.showModal(); };
+  hooks.nameProblem = [](const std::string& name) { return save::textProblem(name); };
   hooks.openOfferSearch = [&w] { w.form15.showModal(); };
   w.form15.openShop = [&w] { w.form3.showModal(); };
   w.form15.openJobs = [&w] { w.form6.showModal(); };
@@ -82,6 +84,7 @@ Game::Game(ui::Application& app, audio::Audio& audio, core::Random& random)
   w.form11.hubReadoutsChanged = [&w] { w.form10.showReadouts(); };
   w.form11.systemWiped = [&w] { w.form4.installButton(1).setEnabled(true); };
   hooks.openBBS = [&w] { w.form7.showModal(); };
+  w.form7.nameProblem = [](const std::string& name) { return save::textProblem(name); };
   hooks.showVirusAttack = [&w] { w.form9.showModal(); };
   w.form9.bbsDestroyed = [&w] { w.form7.showNoOwnBbs(); };
   hooks.openLeisure = [&w] { w.form5.showModal(); };

@@ -6,6 +6,15 @@
 namespace game {
 
 void MainWindow::Button1Click() {
+  // A name the save file cannot hold would make every save of the game fail: it is refused
+  // here, while nothing has started yet.
+  if (hooks.nameProblem) {
+    if (const std::string problem = hooks.nameProblem(Edit1.text()); !problem.empty()) {
+      app().messageBox("Такое имя не подойдёт: " + problem +
+                       ".\nИмя хранится в файле записи игры; введите другое.");
+      return;
+    }
+  }
   // The intro tune would otherwise start on top of tune 1 when the name comes early.
   Timer2.stop();
   audio_.stop(audio::MediaPlayer::Intro);
@@ -113,8 +122,13 @@ void MainWindow::newGame() {
                        ui::MessageButtons::OkCancel) == ui::MessageResult::Cancel) {
     return;
   }
-  // This instance closes even if the new one could not be started; the host says why.
-  app().host().launchNewInstance();
+  // Without a new instance this one goes on: closing it would leave the player with nothing.
+  if (!app().host().launchNewInstance()) {
+    app().messageBox(
+        "Новая игра не началась: программу не удалось запустить заново\n"
+        "(её файл удалён, перемещён или недоступен).\n\nТекущая игра продолжается.");
+    return;
+  }
   close();
 }
 

@@ -46,17 +46,19 @@ SaveLoadWindow::SaveLoadWindow(ui::Application& app, core::GameState& state, Mai
   centre();
 }
 
+// The clock goes on only where it ran: a lost game stays stopped, unless a load brought
+// another game in.
 void SaveLoadWindow::saveCommand() {
   main_.pauseClock();
   VSave();
-  main_.startClock();
+  main_.resumeClock();
 }
 
 void SaveLoadWindow::loadCommand() {
   main_.pauseClock();
   VLoad();
   VisualRestore();
-  main_.startClock();
+  main_.resumeClock();
 }
 
 void SaveLoadWindow::VSave() {
@@ -77,10 +79,11 @@ void SaveLoadWindow::VSave() {
     const std::string what = error->replaced
                                  ? "Игра записана в файл, но система не подтвердила запись:\n"
                                  : "Игра не записана, прежний файл не тронут:\n";
-    app().messageBox(what + path + "\n\n" + error->step + ": " + error->systemText);
+    app().messageBox(what + path + "\n\n" + error->step + ": " + error->reason);
     return;
   }
   main_.postMessage("Вам повезло - игра ", "вроде записалась :)");
+  main_.showSavedFile(path);
 }
 
 void SaveLoadWindow::VLoad() {
@@ -93,7 +96,7 @@ void SaveLoadWindow::VLoad() {
   const save::ReadResult read = save::readFileLimited(path, save::kMaxFileBytes, *fs_);
   if (read.error) {
     app().messageBox("Не удалось прочитать файл\n" + path + "\n\n" + read.error->step + ": " +
-                     read.error->systemText);
+                     read.error->reason);
     return;
   }
   save::Decoded file = save::decodeFile(read.bytes, state_);

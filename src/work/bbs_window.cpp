@@ -2,6 +2,7 @@
 
 #include "core/ladders.h"
 #include "main/main_screen.h"
+#include "ui/model/application.h"
 #include "ui/model/fonts.h"
 
 namespace game {
@@ -118,6 +119,14 @@ void BbsWindow::showOwnBbs(bool exists) {
 
 void BbsWindow::Button1Click() {
   if (Panel2.visible()) return;  // covered by the call panel: only a key could reach it
+  // A name the save file cannot hold would make every later save fail.
+  if (!core::owned(state_.BBS) && bbs::equipped(state_) && nameProblem) {
+    if (const std::string problem = nameProblem(Edit1.text()); !problem.empty()) {
+      app().messageBox("Такое название не подойдёт: " + problem +
+                       ".\nНазвание BBS хранится в файле записи игры; введите другое.");
+      return;
+    }
+  }
   const bbs::OwnBbs change = bbs::toggleOwnBbs(state_, Edit1.text());
   if (change == bbs::OwnBbs::Unchanged) return;
   main_.playEffect("yes.wav");

@@ -9,6 +9,7 @@
 #include <QIconEngine>
 #include <QImageReader>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -286,6 +287,15 @@ std::optional<std::string> QtHost::saveFileName(std::string_view defaultName,
   // The game replaces a file of the chosen name without asking, as it always has.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  // The dialog reads quoted text as a list of names and would save under the first of them; a
+  // quote typed into the name is part of the name.
+  if (const auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+    const QString typed = field->text();
+    if (typed.contains(u'"')) {
+      return (QDir::isAbsolutePath(typed) ? typed : dialog.directory().filePath(typed))
+          .toStdString();
+    }
+  }
   return dialog.selectedFiles().front().toStdString();
 }
 

@@ -39,8 +39,8 @@ constexpr ui::Design kForm1[] = {
     {"Panel6", 220, 14, 166, 35},
     {"Label8", 8, 8, 0, 0, "1.1.1998", kBold11.in(colors::Navy)},
     ui::Design{"Panel7", 87, 6, 73, 23, "00:00", kBold10}.bevels(kLowered),
-    // The exit button.
-    ui::Design{"Panel15", 393, 14, 35, 35}.hint(kFireExit),
+    // The exit button, raised until pressed.
+    ui::Design{"Panel15", 393, 14, 35, 35}.bevels(ui::Bevel::Raised).hint(kFireExit),
     ui::Design{"Panel16", 8, 16, 20, 4}.bevels(kLowered).hint(kFireExit),
     {"GroupBox3", 220, 56, 212, 41, "Ваша работа", kGroupTitle},
     {"Lab_Work", 8, 17, 0, 0, "Безработный  /0$ в день", kReadout},

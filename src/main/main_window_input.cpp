@@ -112,10 +112,8 @@ void MainWindow::exitConfirmNo() {
     item->setEnabled(true);
   clickSound();
   resumeClock();
-  Panel17.setVisible(false);
+  backToDesign({&Panel17, &Panel15, &Panel16});
   if (!gameOver()) Panel5.setEnabled(true);  // the activity menu stays off in a lost game
-  Panel15.setBevels(ui::Bevel::Raised, ui::Bevel::None);
-  Panel16.setBevels(ui::Bevel::Lowered, ui::Bevel::None);
   N2.setEnabled(true);
   N3.setEnabled(true);
 }

@@ -13,6 +13,9 @@ namespace {
 constexpr const char* kDefaultName = "tylvaren";
 const ui::FileFilter kFilter{"Файл игры Байтолов", "*.sav"};
 
+// A window of no controls: only its caption and size.
+constexpr ui::Design kForm16[] = {{"Form16", 0, 0, 200, 100, "Save/Load game"}};
+
 // What a line that cannot be written is called in the message.
 std::string lineOwner(int line) {
   const std::string_view name = save::kSaveLines[static_cast<std::size_t>(line - 1)].name;
@@ -37,9 +40,9 @@ std::string withSaveExtension(const std::string& name) {
 
 SaveLoadWindow::SaveLoadWindow(ui::Application& app, core::GameState& state, MainScreen& main)
     : ui::Form(app, "Form16"), state_(state), main_(main) {
-  setCaption("Save/Load game");
+  design(kForm16);
   setBorderIcons(ui::kNoBorderIcons);
-  setUpDialog(200, 100);
+  setUpDialog();
   centre();
 }
 

@@ -21,6 +21,7 @@ constexpr ui::Bevel kLowered = ui::Bevel::Lowered;
 // What a call changes goes back to these rows when it ends.
 constexpr ui::Design kForm7[] = {
     // control  left top   w    h   text                          font
+    {"Form7", 0, 0, 288, 136},  // the caption follows the call
     {"Button2", 8, 8, 137, 25, "Звонить на OrvoBBS", kBlack},
     {"Button1", 8, 40, 137, 25, "Создать свою", kBlack},
     {"Edit1", 8, 73, 137, 21, "My_BBS", fonts::kDialog},  // the own BBS's name
@@ -48,6 +49,7 @@ constexpr ui::Design kForm7[] = {
     ui::Design{"Button6", 96, 96, 81, 25, "Закачать", kNavy}.hidden(),
     ui::Design{"Button7", 176, 96, 81, 25, "Забрать", kNavy}.hidden(),
     ui::Design{"Gauge1", 16, 125, 241, 17, "", fonts::kBold8.in(colors::White), colors::White}
+        .filled(colors::BtnFace)
         .hidden(),
     {"Button4", 99, 128, 75, 25, "Hangup", kNavy},
 };
@@ -58,10 +60,9 @@ BbsWindow::BbsWindow(ui::Application& app, core::GameState& state, core::Random&
                      MainScreen& main)
     : ui::Form(app, "Form7"), state_(state), random_(random), main_(main) {
   setBorderIcons(ui::kNoBorderIcons);
-  setUpDialog(288, 136);
+  setUpDialog();
   setOuterHeight(kIdleHeight);
   design(kForm7);
-  Gauge1.setForeColor(colors::BtnFace);
   showCallPanel(false);
 
   Button1.onClick = [this] { Button1Click(); };

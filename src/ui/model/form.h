@@ -108,12 +108,15 @@ class Form : public Control {
   void close();
 
   // Lays the controls out from the window's design table, row by row. A row naming no control
-  // of this form, a picture on a control that shows none or bevels on one that has none
-  // throws std::invalid_argument. The first table a form is given is its design.
+  // of this form, a picture on a control that shows none, bevels on one that has none or a
+  // fill on one that is no gauge throws std::invalid_argument. The first table a form is given
+  // is its design.
   void design(std::span<const Design> rows);
   // Puts these controls back as the design draws them: place, size, text, font, colour,
-  // bevels, hint and visibility. A control the design has no row for throws.
+  // bevels, hint, visibility and fill. A control the design has no row for throws.
   void backToDesign(std::initializer_list<Control*> controls);
+  // The design's rows (the window walker checks that they and the controls match).
+  std::span<const Design> designRows() const { return design_; }
 
   // Looks a control of this form up by name (tests, screenshots, the window walker).
   Control* find(std::string_view name) const;

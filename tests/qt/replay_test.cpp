@@ -123,7 +123,7 @@ class ReplayQtTest : public qttest::QtTest {
         if (c.form()->controlAt({r.left + dx, r.top + dy}) == &c) return {r.left + dx, r.top + dy};
       }
     }
-    ADD_FAILURE() << c.name() << " is covered all over";
+    ADD_FAILURE() << c.form()->name() << "." << c.name() << " is covered all over";
     return {r.left + r.width / 2, r.top + r.height / 2};
   }
   void click(ui::Control& c) { qttest::click(host.canvas(*c.form()), pointOn(c)); }
@@ -277,13 +277,17 @@ TEST_F(ReplayQtTest, ASessionInRealWindowsReplaysHeadlessToTheSameGame) {
     click("Form7", "Button2");
   });
   script.wait([&] {
-    return control("Form7", "Panel3").visible() || calling.elapsed() > 15000 || !isTop("Form7");
+    const bool dialling = control("Form7", "Panel2").visible();
+    return control("Form7", "Panel3").visible() || !isTop("Form7") ||
+           (!dialling && calling.elapsed() > 500) || calling.elapsed() > 20000;
   });
   script.act([&] {
     if (!isTop("Form7")) return;
     if (control("Form7", "Panel3").visible()) {
-      click("Form7", "Button5");
-      click("Form7", "Button4");
+      click("Form7", "Button5");  // "Сообщения"
+      click("Form7", "Button4");  // "Hangup"
+    } else if (control("Form7", "Panel2").visible()) {
+      click("Form7", "Button4");  // a busy line: hang up
     } else {
       click("Form7", "Button3");
     }

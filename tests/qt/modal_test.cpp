@@ -236,10 +236,10 @@ TEST_F(ModalTest, AClosedDialogTakesNoMoreInputWhileItsLoopUnwinds) {
     for (int i = 0; i < 2; ++i) {
       for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         QCoreApplication::postEvent(
-            canvas, new QMouseEvent(type, at, canvas->mapToGlobal(at), Qt::LeftButton,
-                                    type == QEvent::MouseButtonPress ? Qt::LeftButton
-                                                                     : Qt::NoButton,
-                                    Qt::NoModifier));
+            canvas,
+            new QMouseEvent(type, at, canvas->mapToGlobal(at), Qt::LeftButton,
+                            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                            Qt::NoModifier));
       }
     }
   };

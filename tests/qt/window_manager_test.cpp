@@ -66,6 +66,18 @@ std::vector<std::uint32_t> property(xcb_window_t window, const char* name) {
   return {data, data + xcb_get_property_value_length(reply.get()) / 4};
 }
 
+// A property of 8-bit values (a string, or strings each ended by a zero byte).
+std::string byteProperty(xcb_window_t window, xcb_atom_t property) {
+  xcb_connection_t* c = connection();
+  std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+      xcb_get_property_reply(
+          c, xcb_get_property(c, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr),
+      &std::free);
+  if (!reply || reply->format != 8) return {};
+  const auto* data = static_cast<const char*>(xcb_get_property_value(reply.get()));
+  return {data, data + xcb_get_property_value_length(reply.get())};
+}
+
 bool windowManagerRuns() {
   return connection() && !property(root(), "_NET_SUPPORTING_WM_CHECK").empty();
 }
@@ -241,6 +253,22 @@ TEST_F(WindowManager, TheManagersCloseRequestIsRefusedWithoutACloseBox) {
   });
   EXPECT_TRUE(aboutClosed);
   EXPECT_EQ(closes, 1);
+}
+#endif
+
+#ifdef TYLVAREN_TEST_XCB
+// X11 reads the class as Latin-1: it is the desktop entry's ASCII one, whatever the window.
+TEST_F(WindowManager, TheWindowClassIsTheDesktopEntrysInAscii) {
+  ui::Form main(app, "Main");
+  main.setClientSize(300, 200);
+  main.setCaption("Байтолов");
+  app.start();
+  ui::qt::FormWindow& w = host.window(main);
+  waitUntilManaged(w);
+  const std::string wmClass("tylvaren\0Tylvaren\0", 18);
+  EXPECT_EQ(byteProperty(static_cast<xcb_window_t>(w.winId()), XCB_ATOM_WM_CLASS), wmClass);
+  // The caption stays the game's own.
+  EXPECT_EQ(byteProperty(static_cast<xcb_window_t>(w.winId()), atom("_NET_WM_NAME")), "Байтолов");
 }
 #endif
 

@@ -80,6 +80,11 @@ class IconEngine : public QIconEngine {
 
 void prepareQt() {
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+  // The window class, in ASCII as X11 reads it (a Latin-1 property): "tylvaren" / "Tylvaren",
+  // the class the desktop entry names, however the program was started. The player sees the
+  // game's own name, "Байтолов", in its captions and in the desktop entry.
+  if (!qEnvironmentVariableIsSet("RESOURCE_NAME")) qputenv("RESOURCE_NAME", "tylvaren");
+  QCoreApplication::setApplicationName(QStringLiteral("Tylvaren"));
   Fonts::prepare();  // last: it starts a thread
 }
 

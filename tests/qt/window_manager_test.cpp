@@ -6,7 +6,9 @@
 // With TYLVAREN_WM_SHOTS set to a folder, each window is also saved there as the screen shows
 // it, for a person to look at.
 #include <QDir>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
 #include <array>
@@ -270,6 +272,70 @@ TEST_F(WindowManager, TheWindowClassIsTheDesktopEntrysInAscii) {
   // The caption stays the game's own.
   EXPECT_EQ(byteProperty(static_cast<xcb_window_t>(w.winId()), atom("_NET_WM_NAME")), "Байтолов");
 }
+#endif
+
+#ifdef TYLVAREN_TEST_XCB
+// Where the window is on the screen as the X server has it: a window manager moving it tells
+// the program only once it is done.
+QPoint screenPos(QWidget& w) {
+  xcb_connection_t* c = connection();
+  std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> reply(
+      xcb_translate_coordinates_reply(
+          c, xcb_translate_coordinates(c, static_cast<xcb_window_t>(w.winId()), root(), 0, 0),
+          nullptr),
+      &std::free);
+  return reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint(-1, -1);
+}
+
+// Runs xdotool with these commands, while the test goes on.
+void xdotool(const QString& commands) {
+  QProcess::startDetached(QStringLiteral("xdotool"), commands.split(QLatin1Char(' ')));
+}
+
+// A click of a millisecond or less on the caption, as desktop tools give it, moves nothing. The
+// window once followed the pointer afterwards with no button held: the release had come
+// before the window manager took up the move it was asked for. A real drag moves it.
+TEST_F(WindowManager, AQuickClickOnTheCaptionLeavesTheWindowWhereItIs) {
+  if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+    GTEST_SKIP() << "no xdotool";
+  }
+  ui::Form main(app, "Main"), dialog(app, "Dialog");
+  main.setClientSize(300, 200);
+  dialog.setUpDialog(240, 120);
+  dialog.setCaption("Диалог");
+  app.start();
+  waitUntilManaged(host.window(main));
+  whileShown(dialog, [&] {
+    ui::qt::FormWindow& w = host.window(dialog);
+    waitUntilManaged(w);
+    const QPoint before = screenPos(w);
+    const QPoint caption = before + QPoint(50, ui::kFrameBorder + 8);
+    auto to = [](QPoint p) { return QStringLiteral("mousemove %1 %2 ").arg(p.x()).arg(p.y()); };
+    // The race is one of timing: a few quick clicks, each followed by a move of the pointer.
+    for (const char* hold : {"0", "0.001", "0.003", "0.01"}) {
+      SCOPED_TRACE(hold);
+      xdotool(to(caption) + QStringLiteral("mousedown 1 sleep %1 mouseup 1").arg(hold));
+      qttest::pump(300);
+      xdotool(to(caption + QPoint(60, 40)) + QStringLiteral("sleep 0.1 ") +
+              to(caption + QPoint(70, 40)));
+      qttest::pump(400);
+      EXPECT_EQ(screenPos(w), before);
+      EXPECT_FALSE(w.dragging());
+    }
+
+    xdotool(to(caption) + QStringLiteral("mousedown 1"));
+    qttest::pump(300);
+    xdotool(to(caption + QPoint(40, 30)));
+    qttest::pump(300);
+    xdotool(QStringLiteral("mouseup 1"));
+    qttest::pump(300);
+    xdotool(to(caption + QPoint(120, 100)));
+    qttest::pump(300);
+    EXPECT_EQ(screenPos(w), before + QPoint(40, 30));
+    EXPECT_EQ(w.pos(), before + QPoint(40, 30));
+  });
+}
+
 #endif
 
 // A name of a thousand letters: the game keeps it whole, the window system gets a title a

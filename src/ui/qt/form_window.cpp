@@ -72,14 +72,13 @@ void Canvas::contextMenuEvent(QContextMenuEvent* e) {
 // The window manager draws no frame: the window wears the era's frame, drawn by the game, with
 // exactly the caption buttons the form asks for. As a dialog it stays over the main window.
 FormWindow::FormWindow(QtHost& host, Form& form, QWidget* parent)
-    : QWidget(parent, (parent ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint),
+    : FramedWindow(parent, host.fonts(), host.pictures()),
       host_(host),
       form_(form),
       canvas_(new Canvas(*this)) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
-  setMouseTracking(true);               // the sizing cursor on the border
   canvas_->setCursor(Qt::ArrowCursor);  // not the border's, which it would otherwise inherit
   installEventFilter(this);
   animationTimer_.setTimerType(Qt::PreciseTimer);
@@ -165,19 +164,6 @@ void FormWindow::syncGeometry() {
   layoutChildren();
 }
 
-void FormWindow::updateFrame() {
-  update(QRegion(rect()).subtracted(QRegion(inside())));
-}
-
-void FormWindow::centre() {
-  QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect avail = screen->availableGeometry();
-  const QSize outer = size();  // the frame is the window's own
-  move(avail.x() + (avail.width() - outer.width()) / 2,
-       avail.y() + (avail.height() - outer.height()) / 2);
-}
-
 QString FormWindow::windowSystemTitle(const std::string& caption) {
   // Past this a title bar shows nothing more, and a window manager that lays the whole title
   // out on every change (a name of a thousand letters) spends itself on it.
@@ -187,10 +173,6 @@ QString FormWindow::windowSystemTitle(const std::string& caption) {
   qsizetype cut = kLongest - 3;
   if (whole.at(cut - 1).isHighSurrogate()) --cut;
   return whole.left(cut) + QStringLiteral("...");
-}
-
-std::vector<CaptionButtonPlace> FormWindow::captionButtons() const {
-  return ui::qt::captionButtons(form_, width());
 }
 
 void FormWindow::syncForm() {

@@ -168,7 +168,7 @@ TEST_F(ModalTest, StoppedTimersStayQuietAndRestartedOnesFireAgain) {
 // Presses the button of the open message box whose text is given, or closes the box.
 void answerMessageBox(const QString& button) {
   QTimer::singleShot(30, [button] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    auto* box = qttest::systemDialog<QMessageBox>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Байтолов"));
     EXPECT_EQ(box->text(), QStringLiteral("Начать?"));
@@ -199,9 +199,11 @@ TEST_F(ModalTest, MessageBoxesAnswerOkOrCancel) {
 TEST_F(ModalTest, FileDialogsOfferTheFilterAndGiveTheChosenName) {
   app.start();
   const QString folder = QDir::tempPath();
-  const auto isFileDialog = [](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; };
+  const auto isFileDialog = [](QWidget* w) {
+    return qttest::systemDialog<QFileDialog>(w) != nullptr;
+  };
   qttest::whenUp(isFileDialog, [folder](QWidget* w) {
-    auto* box = qobject_cast<QFileDialog*>(w);
+    auto* box = qttest::systemDialog<QFileDialog>(w);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->nameFilters(), QStringList{QStringLiteral("Игры (*.sav)")});
     box->setDirectory(folder);
@@ -213,7 +215,7 @@ TEST_F(ModalTest, FileDialogsOfferTheFilterAndGiveTheChosenName) {
   EXPECT_EQ(QString::fromStdString(*name), QDir(folder).filePath(QStringLiteral("partie.sav")));
 
   qttest::whenUp(isFileDialog, [](QWidget* w) {
-    auto* box = qobject_cast<QFileDialog*>(w);
+    auto* box = qttest::systemDialog<QFileDialog>(w);
     ASSERT_NE(box, nullptr);
     box->reject();
   });

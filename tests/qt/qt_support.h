@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "ui/model/application.h"
+#include "ui/qt/dialog_frame.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_host.h"
 
@@ -87,6 +88,12 @@ inline void whenUp(std::function<bool(QWidget*)> is, std::function<void(QWidget*
     act(up ? w : nullptr);
   });
   timer->start(10);
+}
+
+// The system dialog of this kind that a window shows (in the game's frame), or null.
+template <typename Dialog>
+Dialog* systemDialog(QWidget* window) {
+  return qobject_cast<Dialog*>(ui::qt::DialogFrame::dialogIn(window));
 }
 
 inline void mouse(QWidget& w, QEvent::Type type, QPoint p, Qt::MouseButton b = Qt::LeftButton,

@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <array>
@@ -142,7 +144,7 @@ class WindowManager : public qttest::QtTest {
   }
 
   // The window is on the screen, taken on by the manager.
-  void waitUntilManaged(ui::qt::FormWindow& w) {
+  void waitUntilManaged(QWidget& w) {
 #ifdef TYLVAREN_TEST_XCB
     ASSERT_TRUE(qttest::pumpUntil([&] {
       return w.windowHandle() && w.windowHandle()->isExposed() && !frameExtents(w).empty();
@@ -150,17 +152,17 @@ class WindowManager : public qttest::QtTest {
 #endif
   }
 
-  std::vector<std::pair<CaptionButton, bool>> buttons(ui::qt::FormWindow& w) {
+  std::vector<std::pair<CaptionButton, bool>> buttons(ui::qt::FramedWindow& w) {
     std::vector<std::pair<CaptionButton, bool>> out;
     for (const auto& b : w.captionButtons())
       out.emplace_back(b.button, b.enabled);
     return out;
   }
 
-  void shoot(ui::qt::FormWindow& w, const QString& name) {
+  void shoot(QWidget& w, const QString& name) {
     const QString dir = qEnvironmentVariable("TYLVAREN_WM_SHOTS");
     if (dir.isEmpty() || !QDir().mkpath(dir)) return;
-    qttest::pumpUntil([] { return false; }, 150);  // let the first frame reach the screen
+    qttest::pumpUntil([] { return false; }, 400);  // let the first frame reach the screen
     const QRect g = w.frameGeometry();
     QGuiApplication::primaryScreen()
         ->grabWindow(0, g.x(), g.y(), g.width(), g.height())
@@ -257,6 +259,60 @@ TEST_F(WindowManager, TheManagersCloseRequestIsRefusedWithoutACloseBox) {
   EXPECT_EQ(closes, 1);
 }
 #endif
+
+// The message boxes and the file dialogs wear the game's frame with its close box alone, and
+// inside look as the game does: Qt's "Windows" style and the game's font. The close box answers
+// as Escape does.
+TEST_F(WindowManager, MessageBoxesAndFileDialogsWearTheGamesFrame) {
+  app.setTitle("Байтолов");
+  ui::Form main(app, "Main");
+  main.setClientSize(440, 340);
+  main.setCaption("Байтолов Вася");
+  app.start();
+  waitUntilManaged(host.window(main));
+  const QString gameFont = ui::qt::Fonts::family(ui::Face::Sans);
+
+  auto answer = [&](const QString& shot, const char* kind) {
+    qttest::whenUp([](QWidget* w) { return ui::qt::DialogFrame::dialogIn(w) != nullptr; },
+                   [=, this](QWidget* w) {
+                     auto* frame = dynamic_cast<ui::qt::DialogFrame*>(w);
+                     if (!frame) {
+                       if (w) w->close();
+                       ADD_FAILURE() << "no dialog in the game's frame";
+                       return;
+                     }
+                     QDialog* dialog = ui::qt::DialogFrame::dialogIn(frame);
+                     EXPECT_TRUE(dialog->inherits(kind)) << kind;
+                     waitUntilManaged(*frame);
+#ifdef TYLVAREN_TEST_XCB
+                     EXPECT_EQ(frameExtents(*frame), (std::vector<std::uint32_t>{0, 0, 0, 0}))
+                         << "the manager draws no frame of its own";
+#endif
+                     EXPECT_EQ(buttons(*frame), kClose);
+                     EXPECT_EQ(frame->windowTitle(), dialog->windowTitle());
+                     EXPECT_FALSE(dialog->windowTitle().isEmpty());
+                     EXPECT_EQ(dialog->geometry(), frame->inside());
+                     EXPECT_EQ(dialog->style()->name(), QStringLiteral("windows"));
+                     EXPECT_EQ(dialog->font().family(), gameFont);
+                     EXPECT_TRUE(qttest::pumpUntil([frame] { return frame->isActiveWindow(); }));
+                     EXPECT_NE(QApplication::focusWidget(), nullptr);
+                     EXPECT_TRUE(dialog->isAncestorOf(QApplication::focusWidget()));
+                     shoot(*frame, shot);
+                     const QPoint close = frame->captionButtons().front().rect.center();
+                     qttest::click(*frame, close);
+                   });
+  };
+  answer(QStringLiteral("message_box"), "QMessageBox");
+  EXPECT_EQ(
+      app.messageBox("Вы действительно хотите начать новую игру ?", ui::MessageButtons::OkCancel),
+      ui::MessageResult::Cancel);
+  const ui::FileFilter filter{"Файл игры Байтолов", "*.sav"};
+  QTemporaryDir folder;
+  answer(QStringLiteral("save_dialog"), "QFileDialog");
+  EXPECT_FALSE(host.saveFileName("tylvaren", filter, folder.path().toStdString()).has_value());
+  answer(QStringLiteral("open_dialog"), "QFileDialog");
+  EXPECT_FALSE(host.openFileName(filter, folder.path().toStdString()).has_value());
+}
 
 #ifdef TYLVAREN_TEST_XCB
 // X11 reads the class as Latin-1: it is the desktop entry's ASCII one, whatever the window.

@@ -2,21 +2,16 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QDir>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QIcon>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
-#include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
@@ -36,27 +31,6 @@
 namespace ui::qt {
 
 namespace {
-
-QString filterString(const FileFilter& filter) {
-  return qstr(filter.description) + QStringLiteral(" (") + qstr(filter.pattern) +
-         QStringLiteral(")");
-}
-
-// "*.sav" gives "sav": a name typed without its extension gets it.
-QString suffixOf(const FileFilter& filter) {
-  const QString pattern = qstr(filter.pattern);
-  const qsizetype dot = pattern.lastIndexOf(QLatin1Char('.'));
-  if (dot < 0) return {};
-  QString suffix = pattern.mid(dot + 1);
-  return suffix.contains(QLatin1Char('*')) ? QString() : suffix;
-}
-
-// Where a file dialog opens: the folder asked for, else the player's documents (or home).
-QString dialogFolder(std::string_view startFolder) {
-  if (!startFolder.empty()) return qstr(startFolder);
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return QDir(documents).exists() ? documents : QDir::homePath();
-}
 
 // The window icon, drawn only when the window system asks for it and at the size it asks. It
 // keeps a registry of its own: the application holds the icon longer than any one host.
@@ -252,57 +226,6 @@ void QtHost::quit() {
   for (auto& [f, w] : windows_)
     w->hide();
   QCoreApplication::exit(0);
-}
-
-// --- Dialogs of the system ----------------------------------------------------------------
-
-MessageResult QtHost::messageBox(std::string_view title, std::string_view text,
-                                 MessageButtons buttons) {
-  if (quitting_) return MessageResult::Cancel;
-  settleFonts();
-  QMessageBox box(dialogParent());
-  box.setIcon(QMessageBox::NoIcon);
-  box.setWindowTitle(qstr(title));
-  box.setTextFormat(Qt::PlainText);
-  box.setText(qstr(text));
-  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-  QPushButton* cancel = nullptr;
-  if (buttons == MessageButtons::OkCancel) {
-    cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
-  }
-  box.setDefaultButton(ok);
-  box.setEscapeButton(cancel ? cancel : ok);
-  box.exec();
-  if (buttons == MessageButtons::Ok) return MessageResult::Ok;
-  // Closing the box counts as Cancel.
-  return box.clickedButton() == ok ? MessageResult::Ok : MessageResult::Cancel;
-}
-
-std::optional<std::string> QtHost::saveFileName(std::string_view defaultName,
-                                                const FileFilter& filter,
-                                                std::string_view startFolder) {
-  if (quitting_) return std::nullopt;
-  settleFonts();
-  QFileDialog dialog(dialogParent(), QString(), dialogFolder(startFolder), filterString(filter));
-  dialog.selectFile(qstr(defaultName));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setDefaultSuffix(suffixOf(filter));
-  // The game replaces a file of the chosen name without asking, as it always has.
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().front().toStdString();
-}
-
-std::optional<std::string> QtHost::openFileName(const FileFilter& filter,
-                                                std::string_view startFolder) {
-  if (quitting_) return std::nullopt;
-  settleFonts();
-  QFileDialog dialog(dialogParent(), QString(), dialogFolder(startFolder), filterString(filter));
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().front().toStdString();
 }
 
 void QtHost::beep() {

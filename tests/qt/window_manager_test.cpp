@@ -25,6 +25,7 @@
 #include "qt_support.h"
 #include "ui/model/controls.h"
 #include "ui/model/form.h"
+#include "ui/qt/dialog_frame.h"
 
 #ifdef TYLVAREN_TEST_XCB
 #include <xcb/xcb.h>
@@ -346,6 +347,47 @@ QPoint screenPos(QWidget& w) {
 // Runs xdotool with these commands, while the test goes on.
 void xdotool(const QString& commands) {
   QProcess::startDetached(QStringLiteral("xdotool"), commands.split(QLatin1Char(' ')));
+}
+
+// Where a window of this size stands when centred on the screen.
+QPoint centred(QWidget& w) {
+  const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+  return avail.topLeft() +
+         QPoint((avail.width() - w.width()) / 2, (avail.height() - w.height()) / 2);
+}
+
+// A dialog opens in the middle of the screen every time, whatever stands under it, also when
+// the player had moved it: the month's budget over the hacking hub's board.
+TEST_F(WindowManager, DialogsOpenCentredEveryTime) {
+  app.setTitle("Байтолов");
+  audio::SilentAudio audio;
+  core::Random random{1998};
+  game::Game game{app, audio, random};
+  app.start();
+  waitUntilManaged(host.window(*app.mainForm()));
+  ui::Form& hub = *app.findForm("Form10");
+  ui::Form& budget = *app.findForm("Form8");
+  auto* board = dynamic_cast<ui::Button*>(hub.find("Button2"));
+  ASSERT_NE(board, nullptr);
+  game.state().Money = 100;
+  whileShown(hub, [&] {
+    ui::qt::FormWindow& h = host.window(hub);
+    waitUntilManaged(h);
+    EXPECT_EQ(screenPos(h), centred(h));
+    board->onClick();
+    for (int opening = 0; opening < 3; ++opening) {
+      SCOPED_TRACE(opening);
+      whileShown(budget, [&] {
+        ui::qt::FormWindow& b = host.window(budget);
+        waitUntilManaged(b);
+        qttest::pump(200);  // what the manager makes of it
+        EXPECT_EQ(screenPos(b), centred(b));
+        EXPECT_EQ(b.pos(), centred(b));
+        b.move(b.pos() + QPoint(120, 70));  // as the player drags it away
+        qttest::pumpUntil([&] { return screenPos(b) != centred(b); }, 1000);
+      });
+    }
+  });
 }
 
 // A click of a millisecond or less on the caption, as desktop tools give it, moves nothing. The

@@ -203,11 +203,11 @@ void FormWindow::syncAll() {
 void FormWindow::showForm() {
   syncForm();
   syncNatives();
-  if (!isVisible()) {
-    setWindowModality(form_.modal() ? Qt::ApplicationModal : Qt::NonModal);
-  }
-  if (!shownOnce_ || centreSeen_ != form_.centreRequests()) {
-    shownOnce_ = true;
+  const bool opening = !isVisible();
+  if (opening) setWindowModality(form_.modal() ? Qt::ApplicationModal : Qt::NonModal);
+  // The game's windows are centred: each opening in the middle of the screen, wherever the
+  // player had moved the window before and whatever stands under it.
+  if (opening || centreSeen_ != form_.centreRequests()) {
     centreSeen_ = form_.centreRequests();
     centre();
   }

@@ -138,7 +138,6 @@ class FormWindow : public FramedWindow {
   Control* lastFocused_ = nullptr;
   Control* pressed_ = nullptr;
   bool pressedLook_ = false;
-  bool shownOnce_ = false;
   bool painted_ = false;
   unsigned centreSeen_ = 0;
   QSize modelSize_;

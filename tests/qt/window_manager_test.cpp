@@ -5,7 +5,9 @@
 //
 // With TYLVAREN_WM_SHOTS set to a folder, each window is also saved there as the screen shows
 // it, for a person to look at.
+#include <QApplication>
 #include <QDir>
+#include <QMenuBar>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
@@ -346,7 +348,8 @@ QPoint screenPos(QWidget& w) {
 
 // Runs xdotool with these commands, while the test goes on.
 void xdotool(const QString& commands) {
-  QProcess::startDetached(QStringLiteral("xdotool"), commands.split(QLatin1Char(' ')));
+  QProcess::startDetached(QStringLiteral("xdotool"),
+                          commands.split(QLatin1Char(' '), Qt::SkipEmptyParts));
 }
 
 // Where a window of this size stands when centred on the screen.
@@ -434,6 +437,40 @@ TEST_F(WindowManager, AQuickClickOnTheCaptionLeavesTheWindowWhereItIs) {
   });
 }
 
+#endif
+
+#ifdef TYLVAREN_TEST_XCB
+// The menu bar of the start screen opens at a click, also once the window manager has been
+// restarted under the running game.
+TEST_F(WindowManager, TheMenuBarOpensAfterTheManagerRestarts) {
+  if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+    GTEST_SKIP() << "no xdotool";
+  }
+  app.setTitle("Байтолов");
+  audio::SilentAudio audio;
+  core::Random random{1998};
+  game::Game game{app, audio, random};
+  app.start();
+  ui::qt::FormWindow& w = host.window(*app.mainForm());
+  waitUntilManaged(w);
+  QMenuBar* bar = w.menuBar();
+  ASSERT_NE(bar, nullptr);
+  const QList<QAction*> menus = bar->actions();
+  ASSERT_FALSE(menus.isEmpty());
+  auto opensAtAClick = [&] {
+    const QPoint p = bar->mapToGlobal(bar->actionGeometry(menus.front()).center());
+    xdotool(QStringLiteral("mousemove %1 %2 click 1").arg(p.x()).arg(p.y()));
+    const bool opened = qttest::pumpUntil([] { return QApplication::activePopupWidget(); });
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    qttest::pump(100);
+    return opened;
+  };
+  EXPECT_TRUE(opensAtAClick());
+  QProcess::execute(QStringLiteral("openbox"), {QStringLiteral("--restart")});
+  qttest::pump(1500);  // the manager starts again and takes the windows on anew
+  EXPECT_TRUE(windowManagerRuns());
+  EXPECT_TRUE(opensAtAClick());
+}
 #endif
 
 // A name of a thousand letters: the game keeps it whole, the window system gets a title a

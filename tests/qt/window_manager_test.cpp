@@ -7,6 +7,7 @@
 // it, for a person to look at.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMenuBar>
 #include <QProcess>
 #include <QScreen>
@@ -311,6 +312,10 @@ TEST_F(WindowManager, MessageBoxesAndFileDialogsWearTheGamesFrame) {
       ui::MessageResult::Cancel);
   const ui::FileFilter filter{"Файл игры Байтолов", "*.sav"};
   QTemporaryDir folder;
+  QFile saved(QDir(folder.path()).filePath(QStringLiteral("Вася.sav")));  // one to be seen
+  EXPECT_TRUE(saved.open(QIODevice::WriteOnly));
+  saved.write(QByteArray(3000, '0'));
+  saved.close();
   answer(QStringLiteral("save_dialog"), "QFileDialog");
   EXPECT_FALSE(host.saveFileName("tylvaren", filter, folder.path().toStdString()).has_value());
   answer(QStringLiteral("open_dialog"), "QFileDialog");

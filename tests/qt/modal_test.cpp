@@ -196,6 +196,34 @@ TEST_F(ModalTest, MessageBoxesAnswerOkOrCancel) {
   EXPECT_EQ(app.messageBox("Начать?"), ui::MessageResult::Ok);
 }
 
+// In the game's frame the box takes the keys as before: the focus on OK, Enter answers OK and
+// Escape Cancel; the frame's close box counts as Cancel.
+TEST_F(ModalTest, TheKeysAndTheCloseBoxAnswerAMessageBox) {
+  app.setTitle("Байтолов");
+  app.start();
+  auto press = [](int key, const QString& text) {
+    QTimer::singleShot(30, [key, text] {
+      QWidget* focus = QApplication::focusWidget();
+      ASSERT_NE(focus, nullptr);
+      EXPECT_EQ(
+          qobject_cast<QPushButton*>(focus) ? qobject_cast<QPushButton*>(focus)->text() : QString(),
+          QStringLiteral("OK"));
+      qttest::key(*focus, key, text);
+    });
+  };
+  press(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_EQ(app.messageBox("Начать?", ui::MessageButtons::OkCancel), ui::MessageResult::Ok);
+  press(Qt::Key_Escape, QStringLiteral("\x1b"));
+  EXPECT_EQ(app.messageBox("Начать?", ui::MessageButtons::OkCancel), ui::MessageResult::Cancel);
+  QTimer::singleShot(30, [] {
+    auto* frame = dynamic_cast<ui::qt::DialogFrame*>(QApplication::activeModalWidget());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->captionButtons().size(), 1u);
+    qttest::click(*frame, frame->captionButtons().front().rect.center());
+  });
+  EXPECT_EQ(app.messageBox("Начать?", ui::MessageButtons::OkCancel), ui::MessageResult::Cancel);
+}
+
 TEST_F(ModalTest, FileDialogsOfferTheFilterAndGiveTheChosenName) {
   app.start();
   const QString folder = QDir::tempPath();

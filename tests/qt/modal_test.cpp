@@ -201,13 +201,15 @@ TEST_F(ModalTest, MessageBoxesAnswerOkOrCancel) {
 TEST_F(ModalTest, TheKeysAndTheCloseBoxAnswerAMessageBox) {
   app.setTitle("Байтолов");
   app.start();
-  auto press = [](int key, const QString& text) {
-    QTimer::singleShot(30, [key, text] {
+  const auto isFrame = [](QWidget* w) { return dynamic_cast<ui::qt::DialogFrame*>(w) != nullptr; };
+  auto press = [isFrame](int key, const QString& text) {
+    qttest::whenUp(isFrame, [key, text](QWidget* frame) {
+      ASSERT_NE(frame, nullptr);
+      // The focus arrives with the window's activation, which a busy machine delivers late.
+      ASSERT_TRUE(qttest::pumpUntil([] { return QApplication::focusWidget() != nullptr; }));
       QWidget* focus = QApplication::focusWidget();
-      ASSERT_NE(focus, nullptr);
-      EXPECT_EQ(
-          qobject_cast<QPushButton*>(focus) ? qobject_cast<QPushButton*>(focus)->text() : QString(),
-          QStringLiteral("OK"));
+      auto* button = qobject_cast<QPushButton*>(focus);
+      EXPECT_EQ(button ? button->text() : QString(), QStringLiteral("OK"));
       qttest::key(*focus, key, text);
     });
   };
@@ -215,8 +217,8 @@ TEST_F(ModalTest, TheKeysAndTheCloseBoxAnswerAMessageBox) {
   EXPECT_EQ(app.messageBox("Начать?", ui::MessageButtons::OkCancel), ui::MessageResult::Ok);
   press(Qt::Key_Escape, QStringLiteral("\x1b"));
   EXPECT_EQ(app.messageBox("Начать?", ui::MessageButtons::OkCancel), ui::MessageResult::Cancel);
-  QTimer::singleShot(30, [] {
-    auto* frame = dynamic_cast<ui::qt::DialogFrame*>(QApplication::activeModalWidget());
+  qttest::whenUp(isFrame, [](QWidget* w) {
+    auto* frame = dynamic_cast<ui::qt::DialogFrame*>(w);
     ASSERT_NE(frame, nullptr);
     ASSERT_EQ(frame->captionButtons().size(), 1u);
     qttest::click(*frame, frame->captionButtons().front().rect.center());

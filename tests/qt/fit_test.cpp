@@ -17,6 +17,7 @@
 #include "events/virus_rules.h"
 #include "game/game.h"
 #include "hacking/attack_rules.h"
+#include "hacking/programs.h"
 #include "qt_support.h"
 #include "ui/model/controls.h"
 #include "work/bbs_rules.h"
@@ -24,12 +25,16 @@
 
 namespace {
 
-// The last column, in form coordinates, that text in this control may use: inside every panel
-// and group box around it, a pixel clear of the border, so that no letter touches it.
+// The last column, in form coordinates, that text in this control may use: inside the window
+// and every panel and group box around it, a pixel clear of a border, so that no letter
+// touches it.
 int roomRight(const ui::Control& c) {
   int right = INT_MAX;
-  for (const ui::Control* p = c.parent(); p && p->kind() != ui::Control::Kind::Form;
-       p = p->parent()) {
+  for (const ui::Control* p = c.parent(); p; p = p->parent()) {
+    if (p->kind() == ui::Control::Kind::Form) {
+      right = std::min(right, static_cast<const ui::Form*>(p)->clientWidth());
+      continue;
+    }
     int border = 0;
     if (p->kind() == ui::Control::Kind::Panel) {
       const auto& panel = static_cast<const ui::Panel&>(*p);
@@ -55,6 +60,7 @@ class FitQt : public qttest::QtTest {
   FitQt() {
     app.setTitle("Байтолов");
     app.start();
+    app.mainForm()->setClientSize(441, 343);  // the play screen's size
   }
 
   ui::Control& control(const char* form, const char* name) {
@@ -118,6 +124,9 @@ TEST_F(FitQt, EveryReadOutAndLabelFitsWithItsLongestText) {
   std::vector<std::string> endings;
   for (const auto& lines : {core::status::bankruptcyLines(broke), core::status::depressionLines()})
     endings.insert(endings.end(), lines.begin(), lines.end());
+  std::vector<std::string> hubStandings{"Не опасный"};
+  for (const auto& row : hacking::kStandings)
+    hubStandings.emplace_back(row.name);
   const std::vector<Fit> table = {
       {"Form1", "Lab_Mes1", messages},
       {"Form1", "Lab_Mes2", messages},
@@ -139,6 +148,8 @@ TEST_F(FitQt, EveryReadOutAndLabelFitsWithItsLongestText) {
       {"Form1", "Lab_Language", languages},
       {"Form1", "Lab_Soft", {core::softText(99999)}},
       {"Form1", "Label8", {"28.12.1999"}, -1, "Panel7"},
+      {"Form10", "Lab_Status", hubStandings},
+      {"Form10", "Lab_Bonus", {"9999"}},
       {"Form7", "Label1", {"Можно звонить на BBS", "Для работы вам нужен комп,"}, -1, "Button3"},
       {"Form7", "Label2", {"или создать свою", "память, винчестер и модем"}, -1, "Button3"},
       {"Form7", "Label4", {"ATDT " + std::string(work::bbs::kPhoneNumber)}},
@@ -179,7 +190,6 @@ TEST_F(FitQt, EveryReadOutAndLabelFitsWithItsLongestText) {
 TEST_F(FitQt, ATextWithoutLongestIsShortenedInsideItsBox) {
   ui::Form& main = *app.mainForm();
   main.find("Panel1")->setVisible(false);  // the play screen
-  main.setClientSize(441, 343);
   const std::string name = "Очень_длинное_имя_моей_собственной_BBS";
   for (const char* label : {"Lab_BBS", "Lab_Soft"}) {
     auto& l = static_cast<ui::Label&>(control("Form1", label));

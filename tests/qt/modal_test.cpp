@@ -12,6 +12,7 @@
 #include "ui/model/controls.h"
 #include "ui/model/form.h"
 #include "ui/model/timer.h"
+#include "ui/qt/dialog_frame.h"
 
 namespace {
 
@@ -250,6 +251,39 @@ TEST_F(ModalTest, FileDialogsOfferTheFilterAndGiveTheChosenName) {
     box->reject();
   });
   EXPECT_FALSE(host.openFileName({"Игры", "*.sav"}, "").has_value());
+}
+
+// A name that is not there: the open dialog says so in a box of the game's frame over it, and
+// stays open for another name.
+TEST_F(ModalTest, TheOpenDialogWarnsOfAMissingFileInTheGamesFrame) {
+  app.start();
+  const QString folder = QDir::tempPath();
+  const auto isFileDialog = [](QWidget* w) {
+    return qttest::systemDialog<QFileDialog>(w) != nullptr;
+  };
+  QString warning;
+  bool stillOpen = false;
+  qttest::whenUp(isFileDialog, [&, folder](QWidget* w) {
+    auto* files = qttest::systemDialog<QFileDialog>(w);
+    ASSERT_NE(files, nullptr);
+    files->setDirectory(folder);
+    files->selectFile(QStringLiteral("нет_такой_игры.sav"));
+    qttest::whenUp(
+        [w](QWidget* over) { return over != w && qttest::systemDialog<QMessageBox>(over); },
+        [&](QWidget* over) {
+          auto* box = qttest::systemDialog<QMessageBox>(over);
+          ASSERT_NE(box, nullptr);
+          warning = box->text();
+          EXPECT_NE(dynamic_cast<ui::qt::DialogFrame*>(over), nullptr);
+          box->reject();
+        });
+    static_cast<QDialog*>(files)->accept();  // the warning's own loop runs inside
+    stillOpen = files->isVisible();
+    files->reject();
+  });
+  EXPECT_FALSE(host.openFileName({"Игры", "*.sav"}, "").has_value());
+  EXPECT_TRUE(warning.contains(QStringLiteral("нет_такой_игры.sav"))) << warning.toStdString();
+  EXPECT_TRUE(stillOpen);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The dialogs of the system that the game asks for: message boxes and the file dialogs, each
 // in the era's frame, in Qt's "Windows" style and the game's fonts.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -65,26 +66,15 @@ class DocumentsForSaving {
   QString made_;
 };
 
-// What the game's file dialogs share: Qt's own dialog (a desktop's native one could not wear
-// the game's frame), starting where the game asks.
-void setUp(QFileDialog& dialog, std::string_view startFolder, const FileFilter& filter) {
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setDirectory(dialogFolder(startFolder));
-  dialog.setNameFilter(filterString(filter));
-}
-
-}  // namespace
-
-MessageResult QtHost::messageBox(std::string_view title, std::string_view text,
-                                 MessageButtons buttons) {
-  if (quitting_) return MessageResult::Cancel;
-  settleFonts();
-  DialogFrame frame(dialogParent(), fonts_, pictures_, false);
+// A message box in the game's frame over `over`; true for OK.
+bool framedBox(QWidget* over, Fonts& fonts, Pictures& pictures, const QString& title,
+               const QString& text, MessageButtons buttons) {
+  DialogFrame frame(over, fonts, pictures, false);
   QMessageBox box;
   box.setIcon(QMessageBox::NoIcon);
-  box.setWindowTitle(qstr(title));
+  box.setWindowTitle(title);
   box.setTextFormat(Qt::PlainText);
-  box.setText(qstr(text));
+  box.setText(text);
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   QPushButton* cancel = nullptr;
   if (buttons == MessageButtons::OkCancel) {
@@ -93,9 +83,51 @@ MessageResult QtHost::messageBox(std::string_view title, std::string_view text,
   box.setDefaultButton(ok);
   box.setEscapeButton(cancel ? cancel : ok);
   frame.exec(box);
-  if (buttons == MessageButtons::Ok) return MessageResult::Ok;
+  return buttons == MessageButtons::Ok || box.clickedButton() == ok;
+}
+
+// Qt's own file dialog (a desktop's native one could not wear the game's frame). The warning
+// it gives of a name that is not there comes in the game's frame too.
+class FileDialog : public QFileDialog {
+ public:
+  FileDialog(Fonts& fonts, Pictures& pictures, std::string_view startFolder,
+             const FileFilter& filter)
+      : fonts_(fonts), pictures_(pictures) {
+    setOption(QFileDialog::DontUseNativeDialog);
+    setDirectory(dialogFolder(startFolder));
+    setNameFilter(filterString(filter));
+  }
+
+  void accept() override {
+    if (acceptMode() == AcceptOpen) {
+      for (const QString& file : selectedFiles()) {
+        const QFileInfo info(file);
+        if (info.exists()) continue;
+        const QString warning = QCoreApplication::translate(
+            "QFileDialog", "%1\nFile not found.\nPlease verify the correct file name was given.");
+        framedBox(window(), fonts_, pictures_, windowTitle(), warning.arg(info.fileName()),
+                  MessageButtons::Ok);
+        return;
+      }
+    }
+    QFileDialog::accept();
+  }
+
+ private:
+  Fonts& fonts_;
+  Pictures& pictures_;
+};
+
+}  // namespace
+
+MessageResult QtHost::messageBox(std::string_view title, std::string_view text,
+                                 MessageButtons buttons) {
+  if (quitting_) return MessageResult::Cancel;
+  settleFonts();
   // Closing the box counts as Cancel.
-  return box.clickedButton() == ok ? MessageResult::Ok : MessageResult::Cancel;
+  return framedBox(dialogParent(), fonts_, pictures_, qstr(title), qstr(text), buttons)
+             ? MessageResult::Ok
+             : MessageResult::Cancel;
 }
 
 std::optional<std::string> QtHost::saveFileName(std::string_view defaultName,
@@ -105,8 +137,7 @@ std::optional<std::string> QtHost::saveFileName(std::string_view defaultName,
   settleFonts();
   DocumentsForSaving documents(startFolder);
   DialogFrame frame(dialogParent(), fonts_, pictures_, true);
-  QFileDialog dialog;
-  setUp(dialog, startFolder, filter);
+  FileDialog dialog(fonts_, pictures_, startFolder, filter);
   dialog.selectFile(qstr(defaultName));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -124,8 +155,7 @@ std::optional<std::string> QtHost::openFileName(const FileFilter& filter,
   if (quitting_) return std::nullopt;
   settleFonts();
   DialogFrame frame(dialogParent(), fonts_, pictures_, true);
-  QFileDialog dialog;
-  setUp(dialog, startFolder, filter);
+  FileDialog dialog(fonts_, pictures_, startFolder, filter);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (frame.exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())

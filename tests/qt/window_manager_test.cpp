@@ -351,10 +351,13 @@ QPoint screenPos(QWidget& w) {
   return reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint(-1, -1);
 }
 
-// Runs xdotool with these commands, while the test goes on.
+// Runs xdotool with these commands to their end, the event loop running meanwhile.
 void xdotool(const QString& commands) {
-  QProcess::startDetached(QStringLiteral("xdotool"),
-                          commands.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+  QProcess xdo;
+  xdo.start(QStringLiteral("xdotool"), commands.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+  ASSERT_TRUE(xdo.waitForStarted()) << commands.toStdString();
+  qttest::pumpUntil([&] { return xdo.state() == QProcess::NotRunning; }, 20000);
+  EXPECT_EQ(xdo.exitCode(), 0) << commands.toStdString();
 }
 
 // Where a window of this size stands when centred on the screen.
@@ -388,7 +391,7 @@ TEST_F(WindowManager, DialogsOpenCentredEveryTime) {
       whileShown(budget, [&] {
         ui::qt::FormWindow& b = host.window(budget);
         waitUntilManaged(b);
-        qttest::pump(200);  // what the manager makes of it
+        qttest::pumpUntil([&] { return screenPos(b) == centred(b); }, 2000);
         EXPECT_EQ(screenPos(b), centred(b));
         EXPECT_EQ(b.pos(), centred(b));
         b.move(b.pos() + QPoint(120, 70));  // as the player drags it away
@@ -430,11 +433,11 @@ TEST_F(WindowManager, AQuickClickOnTheCaptionLeavesTheWindowWhereItIs) {
     }
 
     xdotool(to(caption) + QStringLiteral("mousedown 1"));
-    qttest::pump(300);
+    EXPECT_TRUE(qttest::pumpUntil([&] { return w.dragging(); }));
     xdotool(to(caption + QPoint(40, 30)));
-    qttest::pump(300);
+    qttest::pumpUntil([&] { return screenPos(w) == before + QPoint(40, 30); }, 3000);
     xdotool(QStringLiteral("mouseup 1"));
-    qttest::pump(300);
+    qttest::pumpUntil([&] { return !w.dragging(); }, 3000);
     xdotool(to(caption + QPoint(120, 100)));
     qttest::pump(300);
     EXPECT_EQ(screenPos(w), before + QPoint(40, 30));

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -24,6 +25,13 @@ namespace qttest {
 inline QApplication& qtApp() {
   static QApplication* app = [] {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A home folder of the run's own: the file dialogs make and take away a documents folder
+    // there, which tests running side by side would otherwise do in one and the same.
+    static QTemporaryDir home;
+    if (home.isValid()) {
+      qputenv("HOME", home.path().toLocal8Bit());
+      qunsetenv("XDG_CONFIG_HOME");
+    }
     ui::qt::prepareQt();  // as the program does, before any thread
     static int argc = 1;
     static char name[] = "tylvaren_qt_tests";

@@ -394,8 +394,13 @@ TEST_F(WindowManager, DialogsOpenCentredEveryTime) {
         qttest::pumpUntil([&] { return screenPos(b) == centred(b); }, 2000);
         EXPECT_EQ(screenPos(b), centred(b));
         EXPECT_EQ(b.pos(), centred(b));
-        b.move(b.pos() + QPoint(120, 70));  // as the player drags it away
-        qttest::pumpUntil([&] { return screenPos(b) != centred(b); }, 1000);
+        // The player drags it away by its caption.
+        const QPoint caption(40, ui::kFrameBorder + 8);
+        qttest::press(b, caption);
+        qttest::move(b, caption + QPoint(120, 70), Qt::LeftButton);
+        qttest::release(b, caption + QPoint(120, 70));
+        EXPECT_TRUE(
+            qttest::pumpUntil([&] { return screenPos(b) == centred(b) + QPoint(120, 70); }));
       });
     }
   });

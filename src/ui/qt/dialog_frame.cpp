@@ -74,7 +74,7 @@ void DialogFrame::place() {
   QPoint at = middle - QPoint(width() / 2, height() / 2);
   at.setX(std::clamp(at.x(), avail.left(), std::max(avail.left(), avail.right() + 1 - width())));
   at.setY(std::clamp(at.y(), avail.top(), std::max(avail.top(), avail.bottom() + 1 - height())));
-  move(at);
+  placeAt(at);
 }
 
 bool DialogFrame::eventFilter(QObject* watched, QEvent* e) {

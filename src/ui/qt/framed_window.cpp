@@ -25,6 +25,7 @@ FramedWindow::FramedWindow(QWidget* parent, Fonts& fonts, Pictures& pictures)
       fonts_(fonts),
       pictures_(pictures) {
   setMouseTracking(true);  // the sizing cursor on the border
+  placing_.setSingleShot(true);
 }
 
 std::vector<CaptionButtonPlace> FramedWindow::captionButtons() const {
@@ -40,13 +41,36 @@ void FramedWindow::centre() {
   if (!screen) return;
   const QRect avail = screen->availableGeometry();
   const QSize outer = size();  // the frame is the window's own
-  move(avail.x() + (avail.width() - outer.width()) / 2,
-       avail.y() + (avail.height() - outer.height()) / 2);
+  placeAt(QPoint(avail.x() + (avail.width() - outer.width()) / 2,
+                 avail.y() + (avail.height() - outer.height()) / 2));
+}
+
+void FramedWindow::placeAt(QPoint topLeft) {
+  placedAt_ = topLeft;
+  placeTries_ = 0;
+  placing_.start(2000);
+  move(topLeft);
+}
+
+void FramedWindow::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  if (!placing_.isActive() || drag_.on) return;
+  if (pos() == placedAt_) {
+    if (isVisible()) placing_.stop();  // where it was put, on the screen
+  } else if (isVisible() && ++placeTries_ <= 3) {
+    move(placedAt_);
+  }
+}
+
+void FramedWindow::hideEvent(QHideEvent* e) {
+  QWidget::hideEvent(e);
+  placing_.stop();
 }
 
 void FramedWindow::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange) updateFrame();  // navy when active, grey if not
+  if (e->type() == QEvent::ActivationChange) updateFrame();     // navy when active, grey if not
+  if (e->type() == QEvent::WindowStateChange) placing_.stop();  // maximised, minimised
 }
 
 void FramedWindow::paintEvent(QPaintEvent*) {
@@ -100,6 +124,7 @@ void FramedWindow::mousePressEvent(QMouseEvent* e) {
   }
   const Qt::Edges edges = sizingEdgesAt(p);
   if (!edges && (!captionBar(width()).contains(p) || isMaximized())) return;
+  placing_.stop();  // the player takes it
   drag_ = {true, edges, e->globalPosition().toPoint(), geometry()};
 }
 

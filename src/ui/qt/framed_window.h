@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QTimer>
 #include <QWidget>
 #include <vector>
 
@@ -31,6 +32,9 @@ class FramedWindow : public QWidget {
   QImage picture(bool withFrame);
   // In the middle of the screen's free area.
   void centre();
+  // Puts the window there, and keeps it there against a window manager that places a window
+  // by itself when it maps it (Openbox's smart placement once put a dialog into a free corner).
+  void placeAt(QPoint topLeft);
   // Moving by the caption or sizing by the border, with the left button held.
   bool dragging() const { return drag_.on; }
 
@@ -40,6 +44,8 @@ class FramedWindow : public QWidget {
   void updateFrame();
 
   void changeEvent(QEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
@@ -65,6 +71,11 @@ class FramedWindow : public QWidget {
   bool framePressedLook_ = false;
   bool pictureLook_ = false;
   Drag drag_;
+  // Being placed: until the window system has it where it was put (or a few tries, or the
+  // player takes it).
+  QPoint placedAt_;
+  int placeTries_ = 0;
+  QTimer placing_;
 };
 
 }  // namespace ui::qt

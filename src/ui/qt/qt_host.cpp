@@ -25,6 +25,7 @@
 #include "ui/model/form.h"
 #include "ui/model/menu.h"
 #include "ui/model/timer.h"
+#include "ui/qt/accessibility.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/pool.h"
 
@@ -78,6 +79,7 @@ QtHost::QtHost() {
   QApplication::setPalette(win95Palette());
   // The game decides when it ends, not the last window.
   QGuiApplication::setQuitOnLastWindowClosed(false);
+  installAccessibility();  // the painted controls as a screen reader sees them
 
   translator_ = new QTranslator(&context_);
   if (translator_->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -318,6 +320,14 @@ void QtHost::menuChanged(MenuItem& item) {
 void QtHost::focusChanged(Form& form) {
   if (shuttingDown_) return;
   if (FormWindow* w = existingWindow(form)) w->focusChanged();
+}
+
+void QtHost::openMenuBar(Form& form, MenuItem& item) {
+  if (FormWindow* w = existingWindow(form); w && !shuttingDown_) w->openMenuBar(item);
+}
+
+void QtHost::openPopupMenu(Form& form) {
+  if (FormWindow* w = existingWindow(form); w && !shuttingDown_) w->openPopupMenu();
 }
 
 int QtHost::textWidth(const Font& font, std::string_view text) {

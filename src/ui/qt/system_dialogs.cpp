@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -146,8 +147,17 @@ std::optional<std::string> QtHost::saveFileName(std::string_view defaultName,
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (frame.exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return std::nullopt;
-  documents.chosen(dialog.selectedFiles().front());
-  return dialog.selectedFiles().front().toStdString();
+  QString chosen = dialog.selectedFiles().front();
+  // The dialog reads quoted text as a list of names and would save under the first of them; a
+  // quote typed into the name is part of the name.
+  if (const auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+    const QString typed = field->text();
+    if (typed.contains(u'"')) {
+      chosen = QDir::isAbsolutePath(typed) ? typed : dialog.directory().filePath(typed);
+    }
+  }
+  documents.chosen(chosen);
+  return chosen.toStdString();
 }
 
 std::optional<std::string> QtHost::openFileName(const FileFilter& filter,

@@ -57,7 +57,8 @@ void prepareQt() {
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   // The window class, in ASCII as X11 reads it (a Latin-1 property): "tylvaren" / "Tylvaren",
   // the class the desktop entry names, however the program was started. The player sees the
-  // game's own name, "Байтолов", in its captions and in the desktop entry.
+  // game's own name, "Байтолов", in its captions and in the desktop entry; the application
+  // takes that name back once its first window is made (QtHost::window).
   if (!qEnvironmentVariableIsSet("RESOURCE_NAME")) qputenv("RESOURCE_NAME", "tylvaren");
   QCoreApplication::setApplicationName(QStringLiteral("Tylvaren"));
   Fonts::prepare();  // last: it starts a thread
@@ -146,6 +147,13 @@ FormWindow& QtHost::window(Form& form) {
   form.measureWithHost();  // its labels take their real sizes before the window lays out
   auto* w = new FormWindow(*this, form, parent);
   windows_.emplace_back(&form, w);
+  if (windows_.size() == 1 && app_ && !app_->title().empty()) {
+    // X11 takes the window class from the application's name once, with the first window made:
+    // the ASCII one of prepareQt(). Then the name is the game's again, for what reads it later
+    // (a screen reader's list of applications, the title of a window without a caption).
+    w->winId();
+    QCoreApplication::setApplicationName(qstr(app_->title()));
+  }
   return *w;
 }
 

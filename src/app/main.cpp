@@ -49,8 +49,7 @@ int main(int argc, char** argv) {
   // them away, and asking the session bus for one can block the first window.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   int qtArgc = static_cast<int>(options.rest.size()) - 1;
-  QApplication qapp(qtArgc, options.rest.data());
-  QCoreApplication::setApplicationName(QStringLiteral("Байтолов"));
+  QApplication qapp(qtArgc, options.rest.data());  // what is left of the command line is Qt's
   // Lets the desktop match the window to its entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(TYLVAREN_APP_ID));
 

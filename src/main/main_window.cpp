@@ -68,8 +68,9 @@ constexpr ui::Design kForm1[] = {
     {"Lab_Language", 128, 48, 0, 0, kNone, kReadout},
     ui::Design{"Panel21", 125, 64, 76, 16, "", {}, colors::None}.bevels(
         kFlat, kFlat),  // a frameless holder of the BBS
-    {"Lab_BBS", 3, 0, 0, 0, kNone, kReadout},
-    {"Lab_Soft", 128, 80, 0, 0, kNone, kReadout},
+    // A name the player typed, and megabytes without end: past the box's edge they are shortened.
+    {"Lab_BBS", 3, 0, 72, 16, kNone, kReadout},
+    {"Lab_Soft", 128, 80, 72, 16, kNone, kReadout},
     // The activity menu.
     ui::Design{"Panel5", 220, 111, 214, 173}.bevels(kLowered, kLowered),
     ui::Design{"Panel9", 2, 2, 210, 28, "Компьютерные дела", kBold11}.bevels(kFlat, kFlat),

@@ -158,9 +158,10 @@ class ReplayQtTest : public qttest::QtTest {
 
   // The next host dialog of this kind is answered as a player would.
   void fileDialog(const QString& folder, const QString& name) {
-    script.wait([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); });
+    script.wait(
+        [] { return qttest::systemDialog<QFileDialog>(QApplication::activeModalWidget()); });
     script.act([folder, name] {
-      auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      auto* box = qttest::systemDialog<QFileDialog>(QApplication::activeModalWidget());
       box->setDirectory(folder);
       box->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
       static_cast<QDialog*>(box)->accept();
@@ -169,7 +170,7 @@ class ReplayQtTest : public qttest::QtTest {
 
   // The clock's dialogs and the host's message boxes, whenever they come.
   bool answerWhatComesUp() {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+    if (auto* box = qttest::systemDialog<QMessageBox>(QApplication::activeModalWidget())) {
       box->accept();
       return true;
     }

@@ -14,7 +14,7 @@
 
 #include "ui/model/form.h"
 #include "ui/model/types.h"
-#include "ui/qt/window_frame.h"
+#include "ui/qt/framed_window.h"
 
 class QAction;
 class QHelpEvent;
@@ -50,7 +50,7 @@ class Canvas : public QWidget {
   FormWindow& window_;
 };
 
-class FormWindow : public QWidget {
+class FormWindow : public FramedWindow {
  public:
   FormWindow(QtHost& host, Form& form, QWidget* parent);
   ~FormWindow() override;
@@ -76,12 +76,6 @@ class FormWindow : public QWidget {
   void syncAll();
   // The frame an animation shows now.
   int animationFrame(const Animation& a) const;
-  // What the window shows, with or without its frame; the frame as the window in front has it.
-  QImage picture(bool withFrame);
-  // The menu bar and client area, inside the window's frame.
-  QRect inside() const { return frameInside(size()); }
-  // The caption buttons the window shows now, right to left.
-  std::vector<CaptionButtonPlace> captionButtons() const;
   // The title given to the window system (task bars, window lists): the caption, shortened
   // past what a title bar can show.
   static QString windowSystemTitle(const std::string& caption);
@@ -102,13 +96,7 @@ class FormWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
-  void changeEvent(QEvent* e) override;
-  // The frame: its caption buttons, moving by the caption, sizing by the border.
-  void paintEvent(QPaintEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  FrameStyle frameStyle() const override { return ui::qt::frameStyle(form_); }
 
  private:
   struct Native {
@@ -129,11 +117,6 @@ class FormWindow : public QWidget {
   Control* controlAt(QPoint p) const;
   void syncForm();
   void syncGeometry();
-  void updateFrame();
-  CaptionButton captionButtonAt(QPoint p, bool enabledOnly) const;
-  Qt::Edges sizingEdgesAt(QPoint p) const;
-  void pressCaptionButton(CaptionButton b);
-  void centre();
   int menuBarHeight() const;
   void layoutChildren();
   void rebuildMenuBar();
@@ -163,13 +146,9 @@ class FormWindow : public QWidget {
   std::vector<Animation*> animations_;
   std::unordered_map<const Animation*, int> frames_;
   QTimer animationTimer_;
-  CaptionButton framePressed_ = CaptionButton::None;
-  bool framePressedLook_ = false;
-  bool pictureLook_ = false;
   Control* lastFocused_ = nullptr;
   Control* pressed_ = nullptr;
   bool pressedLook_ = false;
-  bool shownOnce_ = false;
   bool painted_ = false;
   unsigned centreSeen_ = 0;
   QSize modelSize_;

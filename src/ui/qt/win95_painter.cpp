@@ -68,8 +68,15 @@ void paintLabel(QPainter& p, const Label& l, const QRect& r, PaintContext& ctx) 
   fill(p, r, l.color());
   if (l.text().empty()) return;
   p.setFont(ctx.fonts.font(l.font()));
-  drawText(p, r, Qt::AlignLeft | Qt::AlignTop | kMnemonicFlags, qstr(l.text()), textColor(l),
-           !l.enabled());
+  QString text = qstr(l.text());
+  // A text longer than its fixed-width label (a name the player typed) ends in "...", as a
+  // title too long for the caption bar does, rather than being cut through a letter.
+  if (!l.autoSize() && !text.contains(u'&')) {
+    const QFontMetrics& fm = ctx.fonts.metrics(l.font());
+    if (fm.horizontalAdvance(text) > r.width())
+      text = fm.elidedText(text, Qt::ElideRight, r.width());
+  }
+  drawText(p, r, Qt::AlignLeft | Qt::AlignTop | kMnemonicFlags, text, textColor(l), !l.enabled());
 }
 
 void paintButton(QPainter& p, const Button& b, const QRect& bounds, PaintContext& ctx) {

@@ -91,7 +91,8 @@ qreal screenDpr() {
 }
 }  // namespace
 
-QtHost::QtHost() {
+QtHost::QtHost(const QString& pictureCache) {
+  pictures_.setDiskCache(pictureCache);
   // The era's look for what Qt draws itself: menus, scroll bars, message boxes, file dialogs.
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
     QApplication::setStyle(style);

@@ -44,7 +44,8 @@ void prepareQt();
 
 class QtHost : public ui::Host {
  public:
-  QtHost();
+  // pictureCache: where drawn pictures are kept between runs (see Pictures::setDiskCache).
+  explicit QtHost(const QString& pictureCache = {});
   ~QtHost() override;
   QtHost(const QtHost&) = delete;
   QtHost& operator=(const QtHost&) = delete;

@@ -122,7 +122,6 @@ class QtHost : public ui::Host {
   bool shuttingDown_ = false;
   bool firstFrameSeen_ = false;
   bool fontsSettled_ = false;
-  std::future<void> formatsRead_;  // Qt's list of picture plugins, read on a worker at start
 };
 
 }  // namespace ui::qt

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QProcess>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -74,6 +75,8 @@ class IconEngine : public QIconEngine {
  private:
   std::shared_ptr<Pictures> pictures_;
 };
+
+constexpr int kPixmapCacheKb = 1024;
 
 // A standard icon of the style, made only when it is first drawn. The menu bar asks for its
 // overflow button's icon when it is made, and the style's file for it has Qt read the list of
@@ -138,6 +141,11 @@ QtHost::QtHost(const QString& pictureCache) {
     QApplication::setStyle(new GameStyle(style));
   }
   QApplication::setPalette(win95Palette());
+  // Qt keeps every icon it scales and every style element it draws in one process-wide cache of
+  // 10 MB. Each file dialog makes its icons anew, so their pixmaps come in under new keys and
+  // are never asked for again: the cache grows by them until the 10 MB are full. What Qt draws
+  // for us is small and cheap to draw again.
+  QPixmapCache::setCacheLimit(kPixmapCacheKb);
   // The game decides when it ends, not the last window.
   QGuiApplication::setQuitOnLastWindowClosed(false);
 

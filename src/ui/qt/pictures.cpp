@@ -1,7 +1,6 @@
 #include "ui/qt/pictures.h"
 
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +13,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -134,15 +134,31 @@ struct CachedHeader {
 };
 
 // The file that holds a picture drawn from source at this size and ratio: named by everything
-// the pixels depend on, so that an edited picture or another size never meets an old file.
+// the pixels depend on (the source's own bytes among them, so an edited picture never meets an
+// old file, and the source is read, which costs far less than drawing it). Empty when the source
+// cannot be read.
 QString cachedFile(const QString& folder, const QString& source, QSize size, qreal dpr) {
-  const QFileInfo info(source);
+  QFile file(source);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.readAll();
+  if (bytes.size() != file.size()) return {};
+  // A plain hash of the source (FNV-1a over eight bytes at a time, the same on every machine):
+  // a digest of the artwork would cost a millisecond of start-up.
+  std::uint64_t sum = 14695981039346656037ULL;
+  qsizetype at = 0;
+  for (; at + 8 <= bytes.size(); at += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.constData() + at, 8);
+    sum = (sum ^ word) * 1099511628211ULL;
+  }
+  for (; at < bytes.size(); ++at)
+    sum = (sum ^ static_cast<unsigned char>(bytes[at])) * 1099511628211ULL;
   QCryptographicHash hash(QCryptographicHash::Sha1);
   hash.addData(QStringLiteral("%1|%2|%3|%4|%5x%6@%7")
+                   .arg(sum)
+                   .arg(bytes.size())
                    .arg(QLatin1String(qVersion()))
-                   .arg(info.absoluteFilePath())
-                   .arg(info.size())
-                   .arg(info.lastModified().toMSecsSinceEpoch())
+                   .arg(QFileInfo(source).absoluteFilePath())
                    .arg(size.width())
                    .arg(size.height())
                    .arg(dpr)
@@ -193,6 +209,7 @@ QImage Pictures::drawCached(const QString& folder, const Source& s, QSize size, 
   // Only files are kept: the placeholder must be drawn, and reported, every run.
   if (folder.isEmpty() || s.path.isEmpty()) return draw(s, size, dpr);
   const QString file = cachedFile(folder, s.path, size, dpr);
+  if (file.isEmpty()) return draw(s, size, dpr);
   if (QImage kept = readCached(file, dpr); !kept.isNull()) return kept;
   QImage image = draw(s, size, dpr);
   if (image.format() == QImage::Format_ARGB32_Premultiplied) writeCached(file, image);

@@ -28,7 +28,7 @@ class Pictures {
   ~Pictures();
 
   // Keeps drawn pictures in folder as well and takes them from there; empty for none. A file
-  // there is used only for the same source file (path, size and time) and the same size and
+  // there is used only for the same source file (path and contents) and the same size and
   // ratio; a damaged one is drawn again.
   void setDiskCache(const QString& folder) { diskCache_ = folder; }
   // The folder the program keeps its drawn pictures in: the user's cache folder, one per

@@ -42,6 +42,7 @@
 #include "support/random_player.h"
 #include "support/soak.h"
 #include "ui/model/application.h"
+#include "ui/qt/dialog_frame.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_host.h"
 
@@ -406,7 +407,8 @@ class Monkey {
   // Message boxes and file dialogs of the system.
   void dialogStep(QWidget* dialog) {
     trace(std::string("in a dialog: ") + dialog->metaObject()->className());
-    if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+    QDialog* inFrame = ui::qt::DialogFrame::dialogIn(dialog);  // in the game's frame
+    if (auto* box = qobject_cast<QMessageBox*>(inFrame)) {
       const QList<QAbstractButton*> buttons = box->buttons();
       if (!buttons.isEmpty() && player_.chance(70)) {
         QAbstractButton* b = buttons[player_.below(static_cast<int>(buttons.size()))];
@@ -416,7 +418,7 @@ class Monkey {
       }
       return;
     }
-    if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+    if (auto* files = qobject_cast<QFileDialog*>(inFrame)) {
       if (player_.chance(40)) {
         x_.key("Escape");
         return;

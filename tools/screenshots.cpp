@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
+  ui::qt::prepareQt();  // as the program does
   QApplication qapp(argc, argv);
-  QCoreApplication::setApplicationName(QStringLiteral("Байтолов"));
   ui::qt::QtHost host;
   ui::Application app(host);
   host.attach(app);

@@ -25,7 +25,6 @@ int main(int argc, char** argv) {
   // them away, and asking the session bus for one can block the first window.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication qapp(argc, argv);  // the game reads no command line of its own
-  QCoreApplication::setApplicationName(QStringLiteral("Байтолов"));
   // Lets the desktop match the window to its entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(TYLVAREN_APP_ID));
 

@@ -12,6 +12,7 @@
 #include "ui/model/controls.h"
 #include "ui/model/form.h"
 #include "ui/model/timer.h"
+#include "ui/qt/dialog_frame.h"
 
 namespace {
 
@@ -168,7 +169,7 @@ TEST_F(ModalTest, StoppedTimersStayQuietAndRestartedOnesFireAgain) {
 // Presses the button of the open message box whose text is given, or closes the box.
 void answerMessageBox(const QString& button) {
   QTimer::singleShot(30, [button] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    auto* box = qttest::systemDialog<QMessageBox>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Байтолов"));
     EXPECT_EQ(box->text(), QStringLiteral("Начать?"));
@@ -196,12 +197,44 @@ TEST_F(ModalTest, MessageBoxesAnswerOkOrCancel) {
   EXPECT_EQ(app.messageBox("Начать?"), ui::MessageResult::Ok);
 }
 
+// In the game's frame the box takes the keys as before: the focus on OK, Enter answers OK and
+// Escape Cancel; the frame's close box counts as Cancel.
+TEST_F(ModalTest, TheKeysAndTheCloseBoxAnswerAMessageBox) {
+  app.setTitle("Байтолов");
+  app.start();
+  const auto isFrame = [](QWidget* w) { return dynamic_cast<ui::qt::DialogFrame*>(w) != nullptr; };
+  auto press = [isFrame](int key, const QString& text) {
+    qttest::whenUp(isFrame, [key, text](QWidget* frame) {
+      ASSERT_NE(frame, nullptr);
+      // The focus arrives with the window's activation, which a busy machine delivers late.
+      ASSERT_TRUE(qttest::pumpUntil([] { return QApplication::focusWidget() != nullptr; }));
+      QWidget* focus = QApplication::focusWidget();
+      auto* button = qobject_cast<QPushButton*>(focus);
+      EXPECT_EQ(button ? button->text() : QString(), QStringLiteral("OK"));
+      qttest::key(*focus, key, text);
+    });
+  };
+  press(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_EQ(app.messageBox("Начать?", ui::MessageButtons::OkCancel), ui::MessageResult::Ok);
+  press(Qt::Key_Escape, QStringLiteral("\x1b"));
+  EXPECT_EQ(app.messageBox("Начать?", ui::MessageButtons::OkCancel), ui::MessageResult::Cancel);
+  qttest::whenUp(isFrame, [](QWidget* w) {
+    auto* frame = dynamic_cast<ui::qt::DialogFrame*>(w);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->captionButtons().size(), 1u);
+    qttest::click(*frame, frame->captionButtons().front().rect.center());
+  });
+  EXPECT_EQ(app.messageBox("Начать?", ui::MessageButtons::OkCancel), ui::MessageResult::Cancel);
+}
+
 TEST_F(ModalTest, FileDialogsOfferTheFilterAndGiveTheChosenName) {
   app.start();
   const QString folder = QDir::tempPath();
-  const auto isFileDialog = [](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; };
+  const auto isFileDialog = [](QWidget* w) {
+    return qttest::systemDialog<QFileDialog>(w) != nullptr;
+  };
   qttest::whenUp(isFileDialog, [folder](QWidget* w) {
-    auto* box = qobject_cast<QFileDialog*>(w);
+    auto* box = qttest::systemDialog<QFileDialog>(w);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->nameFilters(), QStringList{QStringLiteral("Игры (*.sav)")});
     box->setDirectory(folder);
@@ -213,11 +246,44 @@ TEST_F(ModalTest, FileDialogsOfferTheFilterAndGiveTheChosenName) {
   EXPECT_EQ(QString::fromStdString(*name), QDir(folder).filePath(QStringLiteral("partie.sav")));
 
   qttest::whenUp(isFileDialog, [](QWidget* w) {
-    auto* box = qobject_cast<QFileDialog*>(w);
+    auto* box = qttest::systemDialog<QFileDialog>(w);
     ASSERT_NE(box, nullptr);
     box->reject();
   });
   EXPECT_FALSE(host.openFileName({"Игры", "*.sav"}, "").has_value());
+}
+
+// A name that is not there: the open dialog says so in a box of the game's frame over it, and
+// stays open for another name.
+TEST_F(ModalTest, TheOpenDialogWarnsOfAMissingFileInTheGamesFrame) {
+  app.start();
+  const QString folder = QDir::tempPath();
+  const auto isFileDialog = [](QWidget* w) {
+    return qttest::systemDialog<QFileDialog>(w) != nullptr;
+  };
+  QString warning;
+  bool stillOpen = false;
+  qttest::whenUp(isFileDialog, [&, folder](QWidget* w) {
+    auto* files = qttest::systemDialog<QFileDialog>(w);
+    ASSERT_NE(files, nullptr);
+    files->setDirectory(folder);
+    files->selectFile(QStringLiteral("нет_такой_игры.sav"));
+    qttest::whenUp(
+        [w](QWidget* over) { return over != w && qttest::systemDialog<QMessageBox>(over); },
+        [&](QWidget* over) {
+          auto* box = qttest::systemDialog<QMessageBox>(over);
+          ASSERT_NE(box, nullptr);
+          warning = box->text();
+          EXPECT_NE(dynamic_cast<ui::qt::DialogFrame*>(over), nullptr);
+          box->reject();
+        });
+    static_cast<QDialog*>(files)->accept();  // the warning's own loop runs inside
+    stillOpen = files->isVisible();
+    files->reject();
+  });
+  EXPECT_FALSE(host.openFileName({"Игры", "*.sav"}, "").has_value());
+  EXPECT_TRUE(warning.contains(QStringLiteral("нет_такой_игры.sav"))) << warning.toStdString();
+  EXPECT_TRUE(stillOpen);
 }
 
 }  // namespace

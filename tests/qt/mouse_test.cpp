@@ -191,4 +191,33 @@ TEST_F(MouseTest, TheCaptionButtonsOfTheFrameAct) {
   EXPECT_TRUE(app.terminated());
 }
 
+// The caption moves the window while the left button is held, and no further once it is up;
+// a sizeable border sizes it the same way.
+TEST_F(MouseTest, TheCaptionMovesTheWindowOnlyWhileTheButtonIsHeld) {
+  auto& window = host.window(form);
+  const QPoint start = window.pos();
+  const QPoint caption(40, ui::kFrameBorder + 8);
+  press(window, caption);
+  qttest::move(window, caption + QPoint(30, 20), Qt::LeftButton);
+  EXPECT_EQ(window.pos(), start + QPoint(30, 20));
+  release(window, caption + QPoint(30, 20));
+  EXPECT_FALSE(window.dragging());
+  qttest::move(window, caption + QPoint(90, 60));
+  EXPECT_EQ(window.pos(), start + QPoint(30, 20));
+
+  // A release the window never saw: the next move without the button ends the drag.
+  press(window, caption);
+  qttest::move(window, caption + QPoint(10, 0));
+  EXPECT_FALSE(window.dragging());
+  EXPECT_EQ(window.pos(), start + QPoint(30, 20));
+
+  const QSize size = window.size();
+  const QPoint corner(window.width() - 1, window.height() - 1);
+  press(window, corner);
+  qttest::move(window, corner + QPoint(25, 15), Qt::LeftButton);
+  release(window, corner + QPoint(25, 15));
+  EXPECT_EQ(window.size(), size + QSize(25, 15));
+  EXPECT_EQ(form.clientWidth(), 240 + 25);
+}
+
 }  // namespace

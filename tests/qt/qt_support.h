@@ -9,23 +9,35 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
 #include "ui/model/application.h"
+#include "ui/qt/dialog_frame.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_host.h"
 
 namespace qttest {
 
 inline QApplication& qtApp() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "tylvaren_qt_tests";
-  static char* argv[] = {name, nullptr};
-  static auto* app = new QApplication(argc, argv);
+  static QApplication* app = [] {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A home folder of the run's own: the file dialogs make and take away a documents folder
+    // there, which tests running side by side would otherwise do in one and the same.
+    static QTemporaryDir home;
+    if (home.isValid()) {
+      qputenv("HOME", home.path().toLocal8Bit());
+      qunsetenv("XDG_CONFIG_HOME");
+    }
+    ui::qt::prepareQt();  // as the program does, before any thread
+    static int argc = 1;
+    static char name[] = "tylvaren_qt_tests";
+    static char* argv[] = {name, nullptr};
+    return new QApplication(argc, argv);
+  }();
   return *app;
 }
 
@@ -84,6 +96,12 @@ inline void whenUp(std::function<bool(QWidget*)> is, std::function<void(QWidget*
     act(up ? w : nullptr);
   });
   timer->start(10);
+}
+
+// The system dialog of this kind that a window shows (in the game's frame), or null.
+template <typename Dialog>
+Dialog* systemDialog(QWidget* window) {
+  return qobject_cast<Dialog*>(ui::qt::DialogFrame::dialogIn(window));
 }
 
 inline void mouse(QWidget& w, QEvent::Type type, QPoint p, Qt::MouseButton b = Qt::LeftButton,

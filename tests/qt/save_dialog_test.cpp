@@ -32,9 +32,9 @@ class SaveDialogTest : public qttest::QtTest {
 
   // Answers the next file dialog: records what it offers, then picks `name` in `folder`.
   void answerDialog(const QString& shot, const QString& folder, const QString& name) {
-    qttest::whenUp([](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
+    qttest::whenUp([](QWidget* w) { return qttest::systemDialog<QFileDialog>(w) != nullptr; },
                    [=, this](QWidget* w) {
-                     auto* box = qobject_cast<QFileDialog*>(w);
+                     auto* box = qttest::systemDialog<QFileDialog>(w);
                      if (!box) {
                        // Never leave a dialog waiting for an answer that will not come.
                        if (QWidget* other = QApplication::activeModalWidget()) other->close();
@@ -42,6 +42,7 @@ class SaveDialogTest : public qttest::QtTest {
                        return;
                      }
                      offeredFolder = box->directory().absolutePath();
+                     offeredFolderExists = box->directory().exists();
                      offeredFilters = box->nameFilters();
                      offeredName = box->selectedFiles().value(0);
                      clockRan = game.mainWindow().Timer1.enabled();
@@ -64,6 +65,7 @@ class SaveDialogTest : public qttest::QtTest {
   core::Random random{1998};
   game::Game game{app, audio, random};
   QString offeredFolder;
+  bool offeredFolderExists = false;
   QStringList offeredFilters;
   QString offeredName;
   bool clockRan = true;
@@ -73,8 +75,7 @@ TEST_F(SaveDialogTest, SaveThenLoadThroughTheRealDialogs) {
   game::MainWindow& main = game.mainWindow();
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  const QString first = QDir(documents).exists() ? documents : QDir::homePath();
+  const QString first = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 
   answerDialog("save_dialog.png", dir.path(), "partie");
   host.menuAction(main.N2)->trigger();
@@ -93,6 +94,75 @@ TEST_F(SaveDialogTest, SaveThenLoadThroughTheRealDialogs) {
   EXPECT_EQ(game.state().Money, 60);
   EXPECT_EQ(main.Lab_Mes1.text(), "Игра, сохраненная игроком");
   EXPECT_TRUE(main.Timer1.enabled());
+}
+
+// A home folder of its own for a test, with the desktop's folder names at their defaults.
+class FreshHome {
+ public:
+  FreshHome() : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
+    qputenv("HOME", dir_.path().toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+  }
+  ~FreshHome() {
+    qputenv("HOME", home_);
+    if (config_.isEmpty()) {
+      qunsetenv("XDG_CONFIG_HOME");
+    } else {
+      qputenv("XDG_CONFIG_HOME", config_);
+    }
+  }
+  QString path() const { return dir_.path(); }
+
+ private:
+  QTemporaryDir dir_;
+  QByteArray home_, config_;
+};
+
+// A first run has no documents folder yet: the save dialog offers it all the same, and it stays
+// only when the game is saved there; the load dialog opens in the home folder.
+TEST_F(SaveDialogTest, AFirstRunWithoutADocumentsFolder) {
+  const FreshHome home;
+  const QString documents = QDir(home.path()).filePath(QStringLiteral("Documents"));
+  ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents);
+  QTemporaryDir elsewhere;
+  const ui::FileFilter filter{"Файл игры Байтолов", "*.sav"};
+
+  answerDialog("", elsewhere.path(), "partie");
+  EXPECT_TRUE(host.saveFileName("tylvaren", filter, "").has_value());
+  EXPECT_EQ(offeredFolder, documents);
+  EXPECT_TRUE(offeredFolderExists);
+  EXPECT_FALSE(QDir(documents).exists()) << "made for nothing";
+
+  qttest::whenUp([](QWidget* w) { return qttest::systemDialog<QFileDialog>(w) != nullptr; },
+                 [this](QWidget* w) {
+                   auto* box = qttest::systemDialog<QFileDialog>(w);
+                   if (!box) return;
+                   offeredFolder = box->directory().absolutePath();
+                   box->reject();
+                 });
+  EXPECT_FALSE(host.openFileName(filter, "").has_value());
+  EXPECT_EQ(offeredFolder, QDir(home.path()).absolutePath());
+
+  answerDialog("", documents, "partie");
+  const auto name = host.saveFileName("tylvaren", filter, "");
+  ASSERT_TRUE(name.has_value());
+  EXPECT_EQ(QString::fromStdString(*name), QDir(documents).filePath(QStringLiteral("partie.sav")));
+  EXPECT_TRUE(QDir(documents).exists());
+}
+
+// Quotes typed into the name are part of it: the file is the one named, not the quoted word.
+TEST_F(SaveDialogTest, AQuoteInTheTypedNameSavesUnderThatName) {
+  game::MainWindow& main = game.mainWindow();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  answerDialog("save_dialog_quote.png", dir.path(), QStringLiteral("he said \"hi\""));
+  host.menuAction(main.N2)->trigger();
+  EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("he said \"hi\".sav"))));
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("hi.sav"))));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+  EXPECT_EQ(
+      main.Panel8.hint(),
+      "Игра записана в файл:\n" + dir.filePath(QStringLiteral("he said \"hi\".sav")).toStdString());
 }
 
 }  // namespace

@@ -5,8 +5,15 @@
 //
 // With TYLVAREN_WM_SHOTS set to a folder, each window is also saved there as the screen shows
 // it, for a person to look at.
+#include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QMenuBar>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <array>
@@ -21,6 +28,7 @@
 #include "qt_support.h"
 #include "ui/model/controls.h"
 #include "ui/model/form.h"
+#include "ui/qt/dialog_frame.h"
 
 #ifdef TYLVAREN_TEST_XCB
 #include <xcb/xcb.h>
@@ -64,6 +72,18 @@ std::vector<std::uint32_t> property(xcb_window_t window, const char* name) {
   if (!reply || reply->format != 32) return {};
   const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
   return {data, data + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+// A property of 8-bit values (a string, or strings each ended by a zero byte).
+std::string byteProperty(xcb_window_t window, xcb_atom_t property) {
+  xcb_connection_t* c = connection();
+  std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+      xcb_get_property_reply(
+          c, xcb_get_property(c, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr),
+      &std::free);
+  if (!reply || reply->format != 8) return {};
+  const auto* data = static_cast<const char*>(xcb_get_property_value(reply.get()));
+  return {data, data + xcb_get_property_value_length(reply.get())};
 }
 
 bool windowManagerRuns() {
@@ -128,7 +148,7 @@ class WindowManager : public qttest::QtTest {
   }
 
   // The window is on the screen, taken on by the manager.
-  void waitUntilManaged(ui::qt::FormWindow& w) {
+  void waitUntilManaged(QWidget& w) {
 #ifdef TYLVAREN_TEST_XCB
     ASSERT_TRUE(qttest::pumpUntil([&] {
       return w.windowHandle() && w.windowHandle()->isExposed() && !frameExtents(w).empty();
@@ -136,17 +156,17 @@ class WindowManager : public qttest::QtTest {
 #endif
   }
 
-  std::vector<std::pair<CaptionButton, bool>> buttons(ui::qt::FormWindow& w) {
+  std::vector<std::pair<CaptionButton, bool>> buttons(ui::qt::FramedWindow& w) {
     std::vector<std::pair<CaptionButton, bool>> out;
     for (const auto& b : w.captionButtons())
       out.emplace_back(b.button, b.enabled);
     return out;
   }
 
-  void shoot(ui::qt::FormWindow& w, const QString& name) {
+  void shoot(QWidget& w, const QString& name) {
     const QString dir = qEnvironmentVariable("TYLVAREN_WM_SHOTS");
     if (dir.isEmpty() || !QDir().mkpath(dir)) return;
-    qttest::pumpUntil([] { return false; }, 150);  // let the first frame reach the screen
+    qttest::pumpUntil([] { return false; }, 400);  // let the first frame reach the screen
     const QRect g = w.frameGeometry();
     QGuiApplication::primaryScreen()
         ->grabWindow(0, g.x(), g.y(), g.width(), g.height())
@@ -241,6 +261,227 @@ TEST_F(WindowManager, TheManagersCloseRequestIsRefusedWithoutACloseBox) {
   });
   EXPECT_TRUE(aboutClosed);
   EXPECT_EQ(closes, 1);
+}
+#endif
+
+// The message boxes and the file dialogs wear the game's frame with its close box alone, and
+// inside look as the game does: Qt's "Windows" style and the game's font. The close box answers
+// as Escape does.
+TEST_F(WindowManager, MessageBoxesAndFileDialogsWearTheGamesFrame) {
+  app.setTitle("Байтолов");
+  ui::Form main(app, "Main");
+  main.setClientSize(440, 340);
+  main.setCaption("Байтолов Вася");
+  app.start();
+  waitUntilManaged(host.window(main));
+  const QString gameFont = ui::qt::Fonts::family(ui::Face::Sans);
+
+  auto answer = [&](const QString& shot, const char* kind) {
+    qttest::whenUp([](QWidget* w) { return ui::qt::DialogFrame::dialogIn(w) != nullptr; },
+                   [=, this](QWidget* w) {
+                     auto* frame = dynamic_cast<ui::qt::DialogFrame*>(w);
+                     if (!frame) {
+                       if (w) w->close();
+                       ADD_FAILURE() << "no dialog in the game's frame";
+                       return;
+                     }
+                     QDialog* dialog = ui::qt::DialogFrame::dialogIn(frame);
+                     EXPECT_TRUE(dialog->inherits(kind)) << kind;
+                     waitUntilManaged(*frame);
+#ifdef TYLVAREN_TEST_XCB
+                     EXPECT_EQ(frameExtents(*frame), (std::vector<std::uint32_t>{0, 0, 0, 0}))
+                         << "the manager draws no frame of its own";
+#endif
+                     EXPECT_EQ(buttons(*frame), kClose);
+                     EXPECT_EQ(frame->windowTitle(), dialog->windowTitle());
+                     EXPECT_FALSE(dialog->windowTitle().isEmpty());
+                     EXPECT_EQ(dialog->geometry(), frame->inside());
+                     EXPECT_EQ(dialog->style()->name(), QStringLiteral("windows"));
+                     EXPECT_EQ(dialog->font().family(), gameFont);
+                     EXPECT_TRUE(qttest::pumpUntil([frame] { return frame->isActiveWindow(); }));
+                     EXPECT_NE(QApplication::focusWidget(), nullptr);
+                     EXPECT_TRUE(dialog->isAncestorOf(QApplication::focusWidget()));
+                     shoot(*frame, shot);
+                     const QPoint close = frame->captionButtons().front().rect.center();
+                     qttest::click(*frame, close);
+                   });
+  };
+  answer(QStringLiteral("message_box"), "QMessageBox");
+  EXPECT_EQ(
+      app.messageBox("Вы действительно хотите начать новую игру ?", ui::MessageButtons::OkCancel),
+      ui::MessageResult::Cancel);
+  const ui::FileFilter filter{"Файл игры Байтолов", "*.sav"};
+  QTemporaryDir folder;
+  QFile saved(QDir(folder.path()).filePath(QStringLiteral("Вася.sav")));  // one to be seen
+  EXPECT_TRUE(saved.open(QIODevice::WriteOnly));
+  saved.write(QByteArray(3000, '0'));
+  saved.close();
+  answer(QStringLiteral("save_dialog"), "QFileDialog");
+  EXPECT_FALSE(host.saveFileName("tylvaren", filter, folder.path().toStdString()).has_value());
+  answer(QStringLiteral("open_dialog"), "QFileDialog");
+  EXPECT_FALSE(host.openFileName(filter, folder.path().toStdString()).has_value());
+}
+
+#ifdef TYLVAREN_TEST_XCB
+// X11 reads the class as Latin-1: it is the desktop entry's ASCII one, whatever the window.
+TEST_F(WindowManager, TheWindowClassIsTheDesktopEntrysInAscii) {
+  ui::Form main(app, "Main");
+  main.setClientSize(300, 200);
+  main.setCaption("Байтолов");
+  app.start();
+  ui::qt::FormWindow& w = host.window(main);
+  waitUntilManaged(w);
+  const std::string wmClass("tylvaren\0Tylvaren\0", 18);
+  EXPECT_EQ(byteProperty(static_cast<xcb_window_t>(w.winId()), XCB_ATOM_WM_CLASS), wmClass);
+  // The caption stays the game's own.
+  EXPECT_EQ(byteProperty(static_cast<xcb_window_t>(w.winId()), atom("_NET_WM_NAME")), "Байтолов");
+}
+#endif
+
+#ifdef TYLVAREN_TEST_XCB
+// Where the window is on the screen as the X server has it: a window manager moving it tells
+// the program only once it is done.
+QPoint screenPos(QWidget& w) {
+  xcb_connection_t* c = connection();
+  std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> reply(
+      xcb_translate_coordinates_reply(
+          c, xcb_translate_coordinates(c, static_cast<xcb_window_t>(w.winId()), root(), 0, 0),
+          nullptr),
+      &std::free);
+  return reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint(-1, -1);
+}
+
+// Runs xdotool with these commands to their end, the event loop running meanwhile.
+void xdotool(const QString& commands) {
+  QProcess xdo;
+  xdo.start(QStringLiteral("xdotool"), commands.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+  ASSERT_TRUE(xdo.waitForStarted()) << commands.toStdString();
+  qttest::pumpUntil([&] { return xdo.state() == QProcess::NotRunning; }, 20000);
+  EXPECT_EQ(xdo.exitCode(), 0) << commands.toStdString();
+}
+
+// Where a window of this size stands when centred on the screen.
+QPoint centred(QWidget& w) {
+  const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+  return avail.topLeft() +
+         QPoint((avail.width() - w.width()) / 2, (avail.height() - w.height()) / 2);
+}
+
+// A dialog opens in the middle of the screen every time, whatever stands under it, also when
+// the player had moved it: the month's budget over the hacking hub's board.
+TEST_F(WindowManager, DialogsOpenCentredEveryTime) {
+  app.setTitle("Байтолов");
+  audio::SilentAudio audio;
+  core::Random random{1998};
+  game::Game game{app, audio, random};
+  app.start();
+  waitUntilManaged(host.window(*app.mainForm()));
+  ui::Form& hub = *app.findForm("Form10");
+  ui::Form& budget = *app.findForm("Form8");
+  auto* board = dynamic_cast<ui::Button*>(hub.find("Button2"));
+  ASSERT_NE(board, nullptr);
+  game.state().Money = 100;
+  whileShown(hub, [&] {
+    ui::qt::FormWindow& h = host.window(hub);
+    waitUntilManaged(h);
+    EXPECT_EQ(screenPos(h), centred(h));
+    board->onClick();
+    for (int opening = 0; opening < 3; ++opening) {
+      SCOPED_TRACE(opening);
+      whileShown(budget, [&] {
+        ui::qt::FormWindow& b = host.window(budget);
+        waitUntilManaged(b);
+        qttest::pumpUntil([&] { return screenPos(b) == centred(b); }, 2000);
+        EXPECT_EQ(screenPos(b), centred(b));
+        EXPECT_EQ(b.pos(), centred(b));
+        // The player drags it away by its caption.
+        const QPoint caption(40, ui::kFrameBorder + 8);
+        qttest::press(b, caption);
+        qttest::move(b, caption + QPoint(120, 70), Qt::LeftButton);
+        qttest::release(b, caption + QPoint(120, 70));
+        EXPECT_TRUE(qttest::pumpUntil([&] { return screenPos(b) != centred(b); }));
+      });
+    }
+  });
+}
+
+// A click of a millisecond or less on the caption, as desktop tools give it, moves nothing. The
+// window once followed the pointer afterwards with no button held: the release had come
+// before the window manager took up the move it was asked for. A real drag moves it.
+TEST_F(WindowManager, AQuickClickOnTheCaptionLeavesTheWindowWhereItIs) {
+  if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+    GTEST_SKIP() << "no xdotool";
+  }
+  ui::Form main(app, "Main"), dialog(app, "Dialog");
+  main.setClientSize(300, 200);
+  dialog.setUpDialog(240, 120);
+  dialog.setCaption("Диалог");
+  app.start();
+  waitUntilManaged(host.window(main));
+  whileShown(dialog, [&] {
+    ui::qt::FormWindow& w = host.window(dialog);
+    waitUntilManaged(w);
+    const QPoint before = screenPos(w);
+    const QPoint caption = before + QPoint(50, ui::kFrameBorder + 8);
+    auto to = [](QPoint p) { return QStringLiteral("mousemove %1 %2 ").arg(p.x()).arg(p.y()); };
+    // The race is one of timing: a few quick clicks, each followed by a move of the pointer.
+    for (const char* hold : {"0", "0.001", "0.003", "0.01"}) {
+      SCOPED_TRACE(hold);
+      xdotool(to(caption) + QStringLiteral("mousedown 1 sleep %1 mouseup 1").arg(hold));
+      qttest::pump(300);
+      xdotool(to(caption + QPoint(60, 40)) + QStringLiteral("sleep 0.1 ") +
+              to(caption + QPoint(70, 40)));
+      qttest::pump(400);
+      EXPECT_EQ(screenPos(w), before);
+      EXPECT_FALSE(w.dragging());
+    }
+
+    xdotool(to(caption) + QStringLiteral("mousedown 1"));
+    EXPECT_TRUE(qttest::pumpUntil([&] { return w.dragging(); }));
+    xdotool(to(caption + QPoint(40, 30)));
+    qttest::pumpUntil([&] { return screenPos(w) == before + QPoint(40, 30); }, 3000);
+    xdotool(QStringLiteral("mouseup 1"));
+    qttest::pumpUntil([&] { return !w.dragging(); }, 3000);
+    xdotool(to(caption + QPoint(120, 100)));
+    qttest::pump(300);
+    EXPECT_EQ(screenPos(w), before + QPoint(40, 30));
+    EXPECT_EQ(w.pos(), before + QPoint(40, 30));
+  });
+}
+
+#endif
+
+#ifdef TYLVAREN_TEST_XCB
+// The menu bar of the start screen opens at a click, also once the window manager has been
+// restarted under the running game.
+TEST_F(WindowManager, TheMenuBarOpensAfterTheManagerRestarts) {
+  if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+    GTEST_SKIP() << "no xdotool";
+  }
+  app.setTitle("Байтолов");
+  audio::SilentAudio audio;
+  core::Random random{1998};
+  game::Game game{app, audio, random};
+  app.start();
+  ui::qt::FormWindow& w = host.window(*app.mainForm());
+  waitUntilManaged(w);
+  QMenuBar* bar = w.menuBar();
+  ASSERT_NE(bar, nullptr);
+  const QList<QAction*> menus = bar->actions();
+  ASSERT_FALSE(menus.isEmpty());
+  auto opensAtAClick = [&] {
+    const QPoint p = bar->mapToGlobal(bar->actionGeometry(menus.front()).center());
+    xdotool(QStringLiteral("mousemove %1 %2 click 1").arg(p.x()).arg(p.y()));
+    const bool opened = qttest::pumpUntil([] { return QApplication::activePopupWidget(); });
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    qttest::pump(100);
+    return opened;
+  };
+  EXPECT_TRUE(opensAtAClick());
+  QProcess::execute(QStringLiteral("openbox"), {QStringLiteral("--restart")});
+  qttest::pump(1500);  // the manager starts again and takes the windows on anew
+  EXPECT_TRUE(windowManagerRuns());
+  EXPECT_TRUE(opensAtAClick());
 }
 #endif
 

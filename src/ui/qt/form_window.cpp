@@ -10,6 +10,7 @@
 
 #include "ui/model/application.h"
 #include "ui/model/controls.h"
+#include "ui/qt/accessibility.h"
 #include "ui/qt/look.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/win95_painter.h"
@@ -72,14 +73,14 @@ void Canvas::contextMenuEvent(QContextMenuEvent* e) {
 // The window manager draws no frame: the window wears the era's frame, drawn by the game, with
 // exactly the caption buttons the form asks for. As a dialog it stays over the main window.
 FormWindow::FormWindow(QtHost& host, Form& form, QWidget* parent)
-    : QWidget(parent, (parent ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint),
+    : FramedWindow(parent, host.fonts(), host.pictures()),
       host_(host),
       form_(form),
-      canvas_(new Canvas(*this)) {
+      canvas_(new Canvas(*this)),
+      accessible_(std::make_unique<AccessibleControls>(*this)) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
-  setMouseTracking(true);               // the sizing cursor on the border
   canvas_->setCursor(Qt::ArrowCursor);  // not the border's, which it would otherwise inherit
   installEventFilter(this);
   animationTimer_.setTimerType(Qt::PreciseTimer);
@@ -165,19 +166,6 @@ void FormWindow::syncGeometry() {
   layoutChildren();
 }
 
-void FormWindow::updateFrame() {
-  update(QRegion(rect()).subtracted(QRegion(inside())));
-}
-
-void FormWindow::centre() {
-  QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect avail = screen->availableGeometry();
-  const QSize outer = size();  // the frame is the window's own
-  move(avail.x() + (avail.width() - outer.width()) / 2,
-       avail.y() + (avail.height() - outer.height()) / 2);
-}
-
 QString FormWindow::windowSystemTitle(const std::string& caption) {
   // Past this a title bar shows nothing more, and a window manager that lays the whole title
   // out on every change (a name of a thousand letters) spends itself on it.
@@ -187,10 +175,6 @@ QString FormWindow::windowSystemTitle(const std::string& caption) {
   qsizetype cut = kLongest - 3;
   if (whole.at(cut - 1).isHighSurrogate()) --cut;
   return whole.left(cut) + QStringLiteral("...");
-}
-
-std::vector<CaptionButtonPlace> FormWindow::captionButtons() const {
-  return ui::qt::captionButtons(form_, width());
 }
 
 void FormWindow::syncForm() {
@@ -221,11 +205,11 @@ void FormWindow::syncAll() {
 void FormWindow::showForm() {
   syncForm();
   syncNatives();
-  if (!isVisible()) {
-    setWindowModality(form_.modal() ? Qt::ApplicationModal : Qt::NonModal);
-  }
-  if (!shownOnce_ || centreSeen_ != form_.centreRequests()) {
-    shownOnce_ = true;
+  const bool opening = !isVisible();
+  if (opening) setWindowModality(form_.modal() ? Qt::ApplicationModal : Qt::NonModal);
+  // The game's windows are centred: each opening in the middle of the screen, wherever the
+  // player had moved the window before and whatever stands under it.
+  if (opening || centreSeen_ != form_.centreRequests()) {
     centreSeen_ = form_.centreRequests();
     centre();
   }
@@ -279,6 +263,7 @@ void FormWindow::controlChanged(Control& c) {
 
   if (isTextField(c)) ensureNative(c);
   syncNatives();
+  accessible_->controlChanged(c);
   if (c.kind() == Control::Kind::Animation &&
       std::find(animations_.begin(), animations_.end(), &c) == animations_.end()) {
     animations_.push_back(static_cast<Animation*>(&c));

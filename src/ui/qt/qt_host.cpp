@@ -2,22 +2,17 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QDir>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QIcon>
 #include <QIconEngine>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QProcess>
 #include <QProxyStyle>
-#include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
@@ -31,32 +26,12 @@
 #include "ui/model/form.h"
 #include "ui/model/menu.h"
 #include "ui/model/timer.h"
+#include "ui/qt/accessibility.h"
 #include "ui/qt/form_window.h"
 
 namespace ui::qt {
 
 namespace {
-
-QString filterString(const FileFilter& filter) {
-  return qstr(filter.description) + QStringLiteral(" (") + qstr(filter.pattern) +
-         QStringLiteral(")");
-}
-
-// "*.sav" gives "sav": a name typed without its extension gets it.
-QString suffixOf(const FileFilter& filter) {
-  const QString pattern = qstr(filter.pattern);
-  const qsizetype dot = pattern.lastIndexOf(QLatin1Char('.'));
-  if (dot < 0) return {};
-  QString suffix = pattern.mid(dot + 1);
-  return suffix.contains(QLatin1Char('*')) ? QString() : suffix;
-}
-
-// Where a file dialog opens: the folder asked for, else the player's documents (or home).
-QString dialogFolder(std::string_view startFolder) {
-  if (!startFolder.empty()) return qstr(startFolder);
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return QDir(documents).exists() ? documents : QDir::homePath();
-}
 
 // The window icon, drawn only when the window system asks for it and at the size it asks. It
 // keeps a registry of its own: the application holds the icon longer than any one host.
@@ -123,6 +98,12 @@ class GameStyle : public QProxyStyle {
 
 void prepareQt() {
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+  // The window class, in ASCII as X11 reads it (a Latin-1 property): "tylvaren" / "Tylvaren",
+  // the class the desktop entry names, however the program was started. The player sees the
+  // game's own name, "Байтолов", in its captions and in the desktop entry; the application
+  // takes that name back once its first window is made (QtHost::window).
+  if (!qEnvironmentVariableIsSet("RESOURCE_NAME")) qputenv("RESOURCE_NAME", "tylvaren");
+  QCoreApplication::setApplicationName(QStringLiteral("Tylvaren"));
   Fonts::prepare();  // last: it starts a thread
 }
 
@@ -148,6 +129,7 @@ QtHost::QtHost(const QString& pictureCache) {
   QPixmapCache::setCacheLimit(kPixmapCacheKb);
   // The game decides when it ends, not the last window.
   QGuiApplication::setQuitOnLastWindowClosed(false);
+  installAccessibility();  // the painted controls as a screen reader sees them
 
   translator_ = new QTranslator(&context_);
   if (translator_->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -209,6 +191,13 @@ FormWindow& QtHost::window(Form& form) {
   form.measureWithHost();  // its labels take their real sizes before the window lays out
   auto* w = new FormWindow(*this, form, parent);
   windows_.emplace_back(&form, w);
+  if (windows_.size() == 1 && app_ && !app_->title().empty()) {
+    // X11 takes the window class from the application's name once, with the first window made:
+    // the ASCII one of prepareQt(). Then the name is the game's again, for what reads it later
+    // (a screen reader's list of applications, the title of a window without a caption).
+    w->winId();
+    QCoreApplication::setApplicationName(qstr(app_->title()));
+  }
   return *w;
 }
 
@@ -291,57 +280,6 @@ void QtHost::quit() {
   for (auto& [f, w] : windows_)
     w->hide();
   QCoreApplication::exit(0);
-}
-
-// --- Dialogs of the system ----------------------------------------------------------------
-
-MessageResult QtHost::messageBox(std::string_view title, std::string_view text,
-                                 MessageButtons buttons) {
-  if (quitting_) return MessageResult::Cancel;
-  settleFonts();
-  QMessageBox box(dialogParent());
-  box.setIcon(QMessageBox::NoIcon);
-  box.setWindowTitle(qstr(title));
-  box.setTextFormat(Qt::PlainText);
-  box.setText(qstr(text));
-  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-  QPushButton* cancel = nullptr;
-  if (buttons == MessageButtons::OkCancel) {
-    cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
-  }
-  box.setDefaultButton(ok);
-  box.setEscapeButton(cancel ? cancel : ok);
-  box.exec();
-  if (buttons == MessageButtons::Ok) return MessageResult::Ok;
-  // Closing the box counts as Cancel.
-  return box.clickedButton() == ok ? MessageResult::Ok : MessageResult::Cancel;
-}
-
-std::optional<std::string> QtHost::saveFileName(std::string_view defaultName,
-                                                const FileFilter& filter,
-                                                std::string_view startFolder) {
-  if (quitting_) return std::nullopt;
-  settleFonts();
-  QFileDialog dialog(dialogParent(), QString(), dialogFolder(startFolder), filterString(filter));
-  dialog.selectFile(qstr(defaultName));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setDefaultSuffix(suffixOf(filter));
-  // The game replaces a file of the chosen name without asking, as it always has.
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().front().toStdString();
-}
-
-std::optional<std::string> QtHost::openFileName(const FileFilter& filter,
-                                                std::string_view startFolder) {
-  if (quitting_) return std::nullopt;
-  settleFonts();
-  QFileDialog dialog(dialogParent(), QString(), dialogFolder(startFolder), filterString(filter));
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().front().toStdString();
 }
 
 void QtHost::beep() {
@@ -434,6 +372,14 @@ void QtHost::menuChanged(MenuItem& item) {
 void QtHost::focusChanged(Form& form) {
   if (shuttingDown_) return;
   if (FormWindow* w = existingWindow(form)) w->focusChanged();
+}
+
+void QtHost::openMenuBar(Form& form, MenuItem& item) {
+  if (FormWindow* w = existingWindow(form); w && !shuttingDown_) w->openMenuBar(item);
+}
+
+void QtHost::openPopupMenu(Form& form) {
+  if (FormWindow* w = existingWindow(form); w && !shuttingDown_) w->openPopupMenu();
 }
 
 int QtHost::textWidth(const Font& font, std::string_view text) {

@@ -36,10 +36,10 @@ namespace ui::qt {
 class FormWindow;
 
 // What the program does before it makes the QApplication, and before any thread of its own (it
-// changes the environment): on X11 the windows are drawn without shared memory unless the player
-// set otherwise (ours are small, and a shared-memory flush waits for the server's answer, which
-// more than doubled the wake-ups of the idle clock); then the font configuration starts loading
-// on a worker (Fonts::prepare).
+// changes the environment): names the program for the window system; on X11 the windows are drawn
+// without shared memory unless the player set otherwise (ours are small, and a shared-memory flush
+// waits for the server's answer, which more than doubled the wake-ups of the idle clock); then the
+// font configuration starts loading on a worker (Fonts::prepare).
 void prepareQt();
 
 class QtHost : public ui::Host {
@@ -97,6 +97,8 @@ class QtHost : public ui::Host {
   void formVisibilityChanged(Form& form) override;
   void menuChanged(MenuItem& item) override;
   void focusChanged(Form& form) override;
+  void openMenuBar(Form& form, MenuItem& item) override;
+  void openPopupMenu(Form& form) override;
   int textWidth(const Font& font, std::string_view text) override;
   int textHeight(const Font& font) override;
 

@@ -76,9 +76,14 @@ QSize frameOuterSize(QSize inside) {
                inside.height() + 2 * kFrameBorder + kFrameCaption);
 }
 
-std::vector<CaptionButtonPlace> captionButtons(const Form& form, int outerWidth) {
+FrameStyle frameStyle(const Form& form) {
+  return {qstr(form.caption()), form.borderIcons(), form.borderStyle() == BorderStyle::Dialog,
+          form.borderStyle() == BorderStyle::Sizeable};
+}
+
+std::vector<CaptionButtonPlace> captionButtons(const FrameStyle& style, int outerWidth) {
   std::vector<CaptionButtonPlace> out;
-  const BorderIcons& icons = form.borderIcons();
+  const BorderIcons& icons = style.icons;
   if (!icons.systemMenu) return out;
   const QRect bar = captionBar(outerWidth);
   const int top = bar.top() + 2;
@@ -88,20 +93,19 @@ std::vector<CaptionButtonPlace> captionButtons(const Form& form, int outerWidth)
     right -= kButtonWidth + gap;
   };
   add(CaptionButton::Close, true, 2);
-  const bool dialog = form.borderStyle() == BorderStyle::Dialog;
-  if (!dialog && (icons.minimize || icons.maximize)) {
-    add(CaptionButton::Maximize, icons.maximize && form.borderStyle() == BorderStyle::Sizeable, 0);
+  if (!style.dialog && (icons.minimize || icons.maximize)) {
+    add(CaptionButton::Maximize, icons.maximize && style.sizeable, 0);
     add(CaptionButton::Minimize, icons.minimize, 0);
   }
   return out;
 }
 
-bool captionIcon(const Form& form) {
-  return form.borderIcons().systemMenu && form.borderStyle() != BorderStyle::Dialog;
+bool captionIcon(const FrameStyle& style) {
+  return style.icons.systemMenu && !style.dialog;
 }
 
-void paintFrame(QPainter& p, const Form& form, QSize outer, const FrameLook& look, Fonts& fonts,
-                Pictures& pictures, qreal dpr) {
+void paintFrame(QPainter& p, const FrameStyle& style, QSize outer, const FrameLook& look,
+                Fonts& fonts, Pictures& pictures, qreal dpr) {
   QRect r(QPoint(0, 0), outer);
   p.fillRect(r, win95::Face);
   frame3D(p, r, win95::Face, win95::DarkShadow);
@@ -110,12 +114,12 @@ void paintFrame(QPainter& p, const Form& form, QSize outer, const FrameLook& loo
   const QRect bar = captionBar(outer.width());
   p.fillRect(bar, look.active ? win95::Navy : win95::Shadow);
   int textLeft = bar.left() + 3;
-  if (captionIcon(form)) {
+  if (captionIcon(style)) {
     p.drawPixmap(bar.left() + 1, bar.top() + 1, pictures.picture("icon", QSize(16, 16), dpr));
     textLeft = bar.left() + 20;
   }
   int textRight = bar.right() - 2;
-  for (const CaptionButtonPlace& b : captionButtons(form, outer.width())) {
+  for (const CaptionButtonPlace& b : captionButtons(style, outer.width())) {
     paintButton(p, b, b.button == look.pressed);
     textRight = b.rect.left() - 3;
   }
@@ -125,7 +129,7 @@ void paintFrame(QPainter& p, const Form& form, QSize outer, const FrameLook& loo
   p.setFont(fonts.font(kTitleFont));
   p.setPen(look.active ? win95::Highlight : win95::Face);
   p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-             fm.elidedText(qstr(form.caption()), Qt::ElideRight, text.width()));
+             fm.elidedText(style.caption, Qt::ElideRight, text.width()));
 }
 
 }  // namespace ui::qt

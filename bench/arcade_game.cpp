@@ -7,7 +7,10 @@
 //
 // A perfect player moves the real mouse cursor (QCursor::setPos) just before every tick so
 // that the paddle stays under the ball. The program fails unless the game runs all 713 ticks
-// to the win. Afterwards a bare 50 ms timer runs 300 ticks for the platform's own lateness.
+// to the win. Afterwards a bare precise 50 ms timer runs 300 ticks for the platform's own
+// lateness. Each tick is measured against the one before it; stalls (a period or more late)
+// are counted apart; the figure that means something on a shared machine is the ratio of the
+// game's p99 to the bare timer's.
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
@@ -42,22 +45,30 @@ double percentile(const std::vector<double>& sorted, double p) {
   return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
 }
 
-// Milliseconds each tick came after its place in a schedule of `period` from `start`; the
-// first of `at` is the tick at start + period. Sorted.
-std::vector<double> lateness(const std::vector<qint64>& at, qint64 start, int periodMs) {
-  std::vector<double> late;
-  for (std::size_t k = 0; k < at.size(); ++k) {
-    const qint64 due = start + static_cast<qint64>(k + 1) * periodMs * 1000000;
-    late.push_back(static_cast<double>(at[k] - due) / 1e6);
+// How late each tick came after the one before it, in milliseconds (negative: early). A stall
+// (a tick a whole period or more late) moves the schedule: a timer runs on from the late tick,
+// so measuring against the first schedule would count every later tick late as well.
+struct Lateness {
+  std::vector<double> late;    // the ticks that were not stalls, sorted
+  std::vector<double> stalls;  // the stalls, sorted
+};
+
+Lateness lateness(const std::vector<qint64>& at, int periodMs) {
+  Lateness out;
+  for (std::size_t k = 1; k < at.size(); ++k) {
+    const double late = static_cast<double>(at[k] - at[k - 1]) / 1e6 - periodMs;
+    (late >= periodMs ? out.stalls : out.late).push_back(late);
   }
-  std::sort(late.begin(), late.end());
-  return late;
+  std::sort(out.late.begin(), out.late.end());
+  std::sort(out.stalls.begin(), out.stalls.end());
+  return out;
 }
 
-void printLateness(const char* what, const std::vector<double>& late, const char* note) {
-  std::printf("%s p50 %.3f p99 %.3f max %.3f min %.3f over %zu ticks%s\n", what,
-              percentile(late, 50), percentile(late, 99), late.empty() ? 0.0 : late.back(),
-              late.empty() ? 0.0 : late.front(), late.size(), note);
+void printLateness(const char* what, const Lateness& l, const char* note) {
+  std::printf("%s p50 %.3f p99 %.3f max %.3f min %.3f over %zu ticks; stalls %zu, longest %.1f%s\n",
+              what, percentile(l.late, 50), percentile(l.late, 99),
+              l.late.empty() ? 0.0 : l.late.back(), l.late.empty() ? 0.0 : l.late.front(),
+              l.late.size(), l.stalls.size(), l.stalls.empty() ? 0.0 : l.stalls.back(), note);
 }
 
 // Counts what the entertainment window's canvas is asked to repaint.
@@ -120,7 +131,6 @@ int main(int argc, char** argv) {
   QElapsedTimer clock;
   clock.start();
   std::vector<qint64> tickAt;  // when each tick's handler began, ns
-  qint64 scheduleStart = 0;    // when the 50 ms schedule began: inside the first tick
   qint64 clickedAt = 0;
 
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -132,40 +142,59 @@ int main(int argc, char** argv) {
   QTimer bare;
   bare.setTimerType(Qt::PreciseTimer);
   std::vector<qint64> bareAt;
-  qint64 bareStart = 0;
   bool gameOver = false;
 
   auto report = [&] {
     const bool won = leisure.Label1.text() == "Ееес! Вы выиграли !" && !leisure.playing();
     const int ticks = static_cast<int>(tickAt.size());
+    // The first tick sets the 50 ms period: lateness counts from the second.
+    const std::vector<qint64> later(tickAt.begin() + std::min<std::size_t>(1, tickAt.size()),
+                                    tickAt.end());
+    const Lateness ticked = lateness(later, leisure::arcade::kTickMs);
+    const Lateness floorTicks = lateness(bareAt, leisure::arcade::kTickMs);
+    // No figures for work not done: the game ran to its win, the bare timer its whole run, and
+    // most ticks of each were ticks, not stalls.
+    if (!won || ticks != kWonTicks) {
+      std::fprintf(stderr, "arcade_bench: the game did not run to its win (%d ticks, won %s)\n",
+                   ticks, won ? "yes" : "no");
+      return;
+    }
+    if (bareAt.size() != kBareTicks + 1 || ticked.late.size() < later.size() / 2 ||
+        floorTicks.late.size() < kBareTicks / 2) {
+      std::fprintf(stderr,
+                   "arcade_bench: too few ticks to measure (game %zu stalls of %zu; bare timer "
+                   "%zu of %zu ticks, %zu stalls)\n",
+                   ticked.stalls.size(), later.size(), bareAt.size() - 1, kBareTicks,
+                   floorTicks.stalls.size());
+      return;
+    }
     std::printf("platform %s, device pixel ratio %.1f, screen %dx%d\n",
                 qPrintable(QGuiApplication::platformName()),
                 QGuiApplication::primaryScreen()->devicePixelRatio(), screen.width(),
                 screen.height());
-    std::printf("ticks %d, won %s\n", ticks, won ? "yes" : "no");
-    if (ticks > 0) {
-      std::printf("first-tick-ms %.2f after the click (the program's first game waits 1 s)\n",
-                  static_cast<double>(tickAt.front() - clickedAt) / 1e6);
-      // The 50 ms schedule starts inside the first tick, which sets the period.
-      const std::vector<qint64> later(tickAt.begin() + 1, tickAt.end());
-      printLateness("tick-lateness-ms", lateness(later, scheduleStart, leisure::arcade::kTickMs),
-                    "");
-    }
-    printLateness("bare-timer-lateness-ms", lateness(bareAt, bareStart, leisure::arcade::kTickMs),
-                  " (a bare 50 ms timer after the game: the platform's floor)");
+    std::printf("ticks %d, won yes\n", ticks);
+    std::printf("first-tick-ms %.2f after the click (the program's first game waits 1 s)\n",
+                static_cast<double>(tickAt.front() - clickedAt) / 1e6);
+    printLateness("tick-lateness-ms", ticked, " (each tick against the one before)");
+    printLateness("bare-timer-lateness-ms", floorTicks,
+                  " (a bare precise 50 ms timer after the game: the platform's floor)");
+    // On a shared machine the platform's own lateness moves with the load; the game's share
+    // is what it adds to it. A floor under a tenth of a millisecond counts as a tenth.
+    const double floorP99 = std::max(0.1, percentile(floorTicks.late, 99));
+    std::printf("tick-p99-vs-bare-timer %.2f (game p99 / bare timer p99)\n",
+                percentile(ticked.late, 99) / floorP99);
     std::printf("game-cpu-percent %.2f over %.1f s\n", busy.first, busy.second);
     std::printf("idle-cpu-percent %.2f over %.1f s (entertainment window open, no game)\n",
                 idle.first, idle.second);
     const QSize canvas = host.canvas(leisure).size();
     std::printf("repaint %lld paint events, %.0f px per tick of a %dx%d canvas (%d px)\n",
-                paints.events, ticks ? static_cast<double>(paints.pixels) / ticks : 0.0,
-                canvas.width(), canvas.height(), canvas.width() * canvas.height());
-    status = won && ticks == kWonTicks ? 0 : 1;
-    if (status != 0) std::fprintf(stderr, "arcade_bench: the game did not run to its win\n");
+                paints.events, static_cast<double>(paints.pixels) / ticks, canvas.width(),
+                canvas.height(), canvas.width() * canvas.height());
+    status = 0;
   };
   QObject::connect(&bare, &QTimer::timeout, &context, [&] {
     bareAt.push_back(clock.nsecsElapsed());
-    if (bareAt.size() < kBareTicks) return;
+    if (bareAt.size() < kBareTicks + 1) return;
     bare.stop();
     report();
     app.terminate();
@@ -180,13 +209,12 @@ int main(int argc, char** argv) {
                                        leisure.Panel2.left(), leisure.Panel2.width(),
                                        leisure.Panel3.top()};
     QCursor::setPos(leisure::testing::cursorToCatch(state, field), centre.y());
-    if (tickAt.size() == 1) scheduleStart = clock.nsecsElapsed();  // the tick restarts its timer
     tick();
     if (leisure.playing()) return;
     busy = span.stop();
     paints.counting = false;
     gameOver = true;
-    bareStart = clock.nsecsElapsed();
+    bareAt.push_back(clock.nsecsElapsed());  // the bare timer's ticks count from its start
     bare.start(leisure::arcade::kTickMs);
   };
 
@@ -204,7 +232,6 @@ int main(int argc, char** argv) {
     QTimer::singleShot(60000, &context, [&] {
       if (gameOver) return;
       std::fprintf(stderr, "arcade_bench: timed out after %zu ticks\n", tickAt.size());
-      report();
       status = 1;
       app.terminate();
     });

@@ -39,8 +39,8 @@ std::vector<int> usableCpus() {
   return cpus;
 }
 
-// The player and its game hand the turn to each other after every event: on one core that
-// costs least. The game's thread, started later, inherits the core.
+// Each worker's player and game take turns in one thread; a core of its own keeps its caches
+// warm and the workers out of each other's way.
 void pinTo(int cpu) {
   cpu_set_t set;
   CPU_ZERO(&set);

@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
   // Lets the desktop match the window to its entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(TYLVAREN_APP_ID));
 
-  ui::qt::QtHost host;
+  // The artwork is drawn once and kept: later starts take it from the user's cache folder.
+  ui::qt::QtHost host(ui::qt::Pictures::defaultDiskCache());
   ui::Application app(host);
   host.attach(app);
   app.setTitle("Байтолов");

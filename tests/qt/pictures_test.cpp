@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -325,6 +326,48 @@ TEST_F(PicturesTest, TheTitleHasDarkLettersOnAPaleSky) {
   EXPECT_GT(dark, all / 25);
   EXPECT_GT(pale, all / 2);
   EXPECT_GT(blue, 60);
+}
+
+// Drawn pictures kept on disk come back pixel for pixel, at each ratio; a damaged file is drawn
+// again and replaced, and a missing picture is never kept.
+TEST_F(PicturesTest, TheDiskCacheGivesBackWhatWasDrawnAndRedrawsADamagedFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString cache = dir.path() + "/pictures";
+  const QSize size(303, 95);
+  for (qreal dpr : kRatios) {
+    SCOPED_TRACE(dpr);
+    QImage drawn;
+    {
+      ui::qt::Pictures first;
+      first.setDiskCache(cache);
+      drawn = first.picture("title", size, dpr).toImage();
+    }
+    const QStringList kept = QDir(cache).entryList(QDir::Files);
+    ASSERT_FALSE(kept.isEmpty());
+    ui::qt::Pictures second;
+    second.setDiskCache(cache);
+    const QPixmap again = second.picture("title", size, dpr);
+    EXPECT_EQ(again.devicePixelRatio(), dpr);
+    EXPECT_EQ(again.toImage(), drawn);
+    // Every file cut short: each is drawn again, the same, and written whole.
+    for (const QString& name : kept) {
+      QFile f(cache + "/" + name);
+      ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+      f.resize(f.size() / 2);
+    }
+    ui::qt::Pictures third;
+    third.setDiskCache(cache);
+    EXPECT_EQ(third.picture("title", size, dpr).toImage(), drawn);
+    ui::qt::Pictures fourth;
+    fourth.setDiskCache(cache);
+    EXPECT_EQ(fourth.picture("title", size, dpr).toImage(), drawn);
+    QDir(cache).removeRecursively();
+  }
+  ui::qt::Pictures missing;
+  missing.setDiskCache(cache);
+  EXPECT_FALSE(missing.picture("no_such_picture", QSize(10, 10), 1.0).isNull());
+  EXPECT_TRUE(QDir(cache).entryList(QDir::Files).isEmpty());
 }
 
 }  // namespace

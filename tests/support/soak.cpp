@@ -69,7 +69,7 @@ class SoakGame {
       app.setTitle("Байтолов");
       game = std::make_unique<game::Game>(app, audio, random);
       app.start();
-      // A look at the whole record every game second, on the game's own thread, so that the
+      // A look at the whole record every game second, inside the game itself, so that the
       // clock's hours and the windows' timers are checked too, modal dialogs or not.
       watch = std::make_unique<ui::Timer>(game->mainWindow(), kWatch, 1000, true);
       watch->onTimer = [this] { look(); };

@@ -99,7 +99,13 @@ void Fonts::loadBundled() {
     if (configReader().thread.joinable()) configReader().thread.join();
     // The fonts we ship are Debian's Liberation fonts; where the system has them already,
     // adding our copies would only cost start-up time.
-    if (QFontDatabase::hasFamily(f.sans) && QFontDatabase::hasFamily(f.serif)) return;
+    // The plain list of families: hasFamily would first resolve each name as an alias through
+    // the font configuration, which costs more than the rest of this together.
+    const QStringList installed = QFontDatabase::families();
+    if (installed.contains(f.sans, Qt::CaseInsensitive) &&
+        installed.contains(f.serif, Qt::CaseInsensitive)) {
+      return;
+    }
     const QStringList folders = dataFolders(QStringLiteral("fonts"));
     if (folders.isEmpty()) return;  // the system's own Liberation families serve
     QDir dir(folders.front());

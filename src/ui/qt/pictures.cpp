@@ -1,20 +1,25 @@
 #include "ui/qt/pictures.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSet>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <optional>
 
 #include "ui/qt/look.h"
-#include "ui/qt/painted_pictures.h"
 #include "ui/qt/pool.h"
 
 namespace ui::qt {
@@ -49,6 +54,17 @@ QString keyOf(const QString& id, int frame, QSize size, qreal dpr) {
       .arg(dpr);
 }
 
+// What an unknown id shows: a crossed grey box.
+void placeholder(QPainter& p, QSize size) {
+  QRectF r(0.5, 0.5, size.width() - 1, size.height() - 1);
+  p.fillRect(r, QColor(0xD0, 0xD0, 0xD0));
+  p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(r);
+  p.drawLine(r.topLeft(), r.bottomRight());
+  p.drawLine(r.topRight(), r.bottomLeft());
+}
+
 }  // namespace
 
 Pictures::~Pictures() {
@@ -58,19 +74,7 @@ Pictures::~Pictures() {
 }
 
 Pictures::Source Pictures::source(const QString& id, int frame) {
-  Source s;
-  s.id = id;
-  s.frame = frame;
-  s.path = file(fileBase(id, frame));
-  if (!s.path.isEmpty()) return s;
-  const std::string utf8 = id.toStdString();
-  if (frame > 0) {
-    s.clip = painted::findClip(utf8);
-    if (s.clip) s.frame = std::clamp(frame, 1, s.clip->frames);
-  } else {
-    s.still = painted::findStill(utf8);
-  }
-  return s;
+  return Source{frame > 0 ? fileBase(id, frame) : id, file(fileBase(id, frame))};
 }
 
 QImage Pictures::draw(const Source& s, QSize size, qreal dpr) {
@@ -86,10 +90,6 @@ QImage Pictures::draw(const Source& s, QSize size, qreal dpr) {
       png.load(s.path);
       natural = png.size();
     }
-  } else if (s.still) {
-    natural = s.still->size;
-  } else if (s.clip) {
-    natural = s.clip->size;
   }
   if (size.isEmpty()) size = natural.isEmpty() ? QSize(100, 100) : natural;
 
@@ -106,11 +106,6 @@ QImage Pictures::draw(const Source& s, QSize size, qreal dpr) {
     svg->render(&p, target);
   } else if (!png.isNull()) {
     p.drawImage(target, png);
-  } else if (s.still || s.clip) {
-    p.scale(size.width() / static_cast<qreal>(natural.width()),
-            size.height() / static_cast<qreal>(natural.height()));
-    if (s.still) s.still->paint(p);
-    if (s.clip) s.clip->paint(p, s.frame);
   } else {
     // A missing file means a broken installation: say so once per picture, and still draw.
     static std::mutex lock;  // pictures are drawn on worker threads too
@@ -121,9 +116,118 @@ QImage Pictures::draw(const Source& s, QSize size, qreal dpr) {
       std::fprintf(stderr, "tylvaren: picture missing: %s (looked in %s)\n", qPrintable(s.id),
                    qPrintable(dataFolders(QStringLiteral("pictures")).join(QLatin1Char(' '))));
     }
-    painted::placeholder(p, size);
+    placeholder(p, size);
   }
   return image;
+}
+
+namespace {
+
+// A drawn picture on disk: this header, then the rows of its pixels as they lie in memory.
+struct CachedHeader {
+  char magic[8] = {'T', 'Y', 'L', 'P', 'I', 'C', '0', '1'};
+  qint32 width = 0;
+  qint32 height = 0;
+  qint32 bytesPerLine = 0;
+  qint32 format = 0;
+  double dpr = 0;
+};
+
+// The file that holds a picture drawn from source at this size and ratio: named by everything
+// the pixels depend on (the source's own bytes among them, so an edited picture never meets an
+// old file, and the source is read, which costs far less than drawing it). Empty when the source
+// cannot be read.
+QString cachedFile(const QString& folder, const QString& source, QSize size, qreal dpr) {
+  QFile file(source);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.readAll();
+  if (bytes.size() != file.size()) return {};
+  // A plain hash of the source (FNV-1a over eight bytes at a time, the same on every machine):
+  // a digest of the artwork would cost a millisecond of start-up.
+  std::uint64_t sum = 14695981039346656037ULL;
+  qsizetype at = 0;
+  for (; at + 8 <= bytes.size(); at += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.constData() + at, 8);
+    sum = (sum ^ word) * 1099511628211ULL;
+  }
+  for (; at < bytes.size(); ++at)
+    sum = (sum ^ static_cast<unsigned char>(bytes[at])) * 1099511628211ULL;
+  QCryptographicHash hash(QCryptographicHash::Sha1);
+  hash.addData(QStringLiteral("%1|%2|%3|%4|%5x%6@%7")
+                   .arg(sum)
+                   .arg(bytes.size())
+                   .arg(QLatin1String(qVersion()))
+                   .arg(QFileInfo(source).absoluteFilePath())
+                   .arg(size.width())
+                   .arg(size.height())
+                   .arg(dpr)
+                   .toUtf8());
+  return folder + "/" + QString::fromLatin1(hash.result().toHex()) + ".pixels";
+}
+
+QImage readCached(const QString& file, qreal dpr) {
+  QFile in(file);
+  if (!in.open(QIODevice::ReadOnly)) return {};
+  CachedHeader h;
+  const CachedHeader expected;
+  if (in.read(reinterpret_cast<char*>(&h), sizeof h) != sizeof h ||
+      std::memcmp(h.magic, expected.magic, sizeof h.magic) != 0 || h.width <= 0 || h.height <= 0 ||
+      h.width > 1 << 14 || h.height > 1 << 14 || h.format != QImage::Format_ARGB32_Premultiplied ||
+      h.dpr != dpr) {
+    return {};
+  }
+  QImage image(h.width, h.height, QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull() || image.bytesPerLine() != h.bytesPerLine ||
+      in.size() != static_cast<qint64>(sizeof h) + image.sizeInBytes() ||
+      in.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes()) != image.sizeInBytes()) {
+    return {};
+  }
+  image.setDevicePixelRatio(dpr);
+  return image;
+}
+
+// Written whole or not at all; a cache that cannot be written only costs the drawing.
+void writeCached(const QString& file, const QImage& image) {
+  QDir().mkpath(QFileInfo(file).path());
+  QSaveFile out(file);
+  if (!out.open(QIODevice::WriteOnly)) return;
+  CachedHeader h;
+  h.width = image.width();
+  h.height = image.height();
+  h.bytesPerLine = static_cast<qint32>(image.bytesPerLine());
+  h.format = image.format();
+  h.dpr = image.devicePixelRatio();
+  out.write(reinterpret_cast<const char*>(&h), sizeof h);
+  out.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+  out.commit();
+}
+
+}  // namespace
+
+QImage Pictures::drawCached(const QString& folder, const Source& s, QSize size, qreal dpr) {
+  // Only files are kept: the placeholder must be drawn, and reported, every run.
+  if (folder.isEmpty() || s.path.isEmpty()) return draw(s, size, dpr);
+  const QString file = cachedFile(folder, s.path, size, dpr);
+  if (file.isEmpty()) return draw(s, size, dpr);
+  if (QImage kept = readCached(file, dpr); !kept.isNull()) return kept;
+  QImage image = draw(s, size, dpr);
+  if (image.format() == QImage::Format_ARGB32_Premultiplied) writeCached(file, image);
+  return image;
+}
+
+QString Pictures::defaultDiskCache() {
+  const QString base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+  if (base.isEmpty()) return {};
+  const QString mine = QStringLiteral("pictures-" TYLVAREN_VERSION);
+  // A new version draws its pictures again; the old versions' pictures go.
+  if (!QFileInfo::exists(base + "/" + mine)) {
+    for (const QString& old :
+         QDir(base).entryList({QStringLiteral("pictures-*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+      QDir(base + "/" + old).removeRecursively();
+    }
+  }
+  return base + "/" + mine;
 }
 
 QPixmap Pictures::take(const QString& key, const std::function<QImage()>& make) {
@@ -143,27 +247,31 @@ QPixmap Pictures::take(const QString& key, const std::function<QImage()>& make) 
 QPixmap Pictures::picture(std::string_view id, QSize size, qreal dpr) {
   if (size.isEmpty()) return {};
   const QString qid = qstr(id);
-  return take(keyOf(qid, 0, size, dpr), [&] { return draw(source(qid, 0), size, dpr); });
+  return take(keyOf(qid, 0, size, dpr),
+              [&] { return drawCached(diskCache_, source(qid, 0), size, dpr); });
 }
 
 QPixmap Pictures::tile(std::string_view id, qreal dpr) {
   const QString qid = qstr(id);
-  return take(keyOf(qid, 0, QSize(), dpr), [&] { return draw(source(qid, 0), QSize(), dpr); });
+  return take(keyOf(qid, 0, QSize(), dpr),
+              [&] { return drawCached(diskCache_, source(qid, 0), QSize(), dpr); });
 }
 
 QPixmap Pictures::frame(std::string_view clip, int n, QSize size, qreal dpr) {
   if (size.isEmpty()) return {};
   n = std::clamp(n, 1, std::max(1, frameCount(clip)));
   const QString qid = qstr(clip);
-  return take(keyOf(qid, n, size, dpr), [&] { return draw(source(qid, n), size, dpr); });
+  return take(keyOf(qid, n, size, dpr),
+              [&] { return drawCached(diskCache_, source(qid, n), size, dpr); });
 }
 
 void Pictures::prefetch(std::string_view id, QSize size, qreal dpr) {
   const QString qid = qstr(id);
   const QString key = keyOf(qid, 0, size, dpr);
   if (cache_.contains(key) || pending_.count(key)) return;
-  Source s = source(qid, 0);
-  pending_.emplace(key, onPool([s, size, dpr] { return draw(s, size, dpr); }).share());
+  pending_.emplace(key, onPool([folder = diskCache_, s = source(qid, 0), size, dpr] {
+                          return drawCached(folder, s, size, dpr);
+                        }).share());
 }
 
 QString Pictures::file(const QString& base) {
@@ -208,7 +316,6 @@ QSize Pictures::fileSize(const QString& path) {
 
 QSize Pictures::naturalSize(std::string_view id) {
   if (const QString path = file(qstr(id)); !path.isEmpty()) return fileSize(path);
-  if (const painted::Still* s = painted::findStill(id)) return s->size;
   return {};
 }
 
@@ -218,21 +325,17 @@ int Pictures::frameCount(std::string_view clip) {
   int n = 0;
   while (!file(fileBase(qid, n + 1)).isEmpty())
     ++n;
-  if (n == 0) {
-    if (const painted::Clip* c = painted::findClip(clip)) n = c->frames;
-  }
   frameCounts_.insert(qid, n);
   return n;
 }
 
 QSize Pictures::clipSize(std::string_view clip) {
   if (const QString path = file(fileBase(qstr(clip), 1)); !path.isEmpty()) return fileSize(path);
-  if (const painted::Clip* c = painted::findClip(clip)) return c->size;
   return {};
 }
 
 bool Pictures::known(std::string_view id) {
-  return !file(qstr(id)).isEmpty() || painted::findStill(id) != nullptr;
+  return !file(qstr(id)).isEmpty();
 }
 
 }  // namespace ui::qt

@@ -5,12 +5,13 @@
 #include <QEventLoop>
 #include <QIcon>
 #include <QIconEngine>
-#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -27,7 +28,6 @@
 #include "ui/model/timer.h"
 #include "ui/qt/accessibility.h"
 #include "ui/qt/form_window.h"
-#include "ui/qt/pool.h"
 
 namespace ui::qt {
 
@@ -51,6 +51,49 @@ class IconEngine : public QIconEngine {
   std::shared_ptr<Pictures> pictures_;
 };
 
+constexpr int kPixmapCacheKb = 1024;
+
+// A standard icon of the style, made only when it is first drawn. The menu bar asks for its
+// overflow button's icon when it is made, and the style's file for it has Qt read the list of
+// its picture-format plugins (a dozen libraries opened) before the first frame; the button
+// shows only when the menus do not fit.
+class LateStandardIcon : public QIconEngine {
+ public:
+  LateStandardIcon(const QStyle* style, QStyle::StandardPixmap which)
+      : style_(style), which_(which) {}
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icon().pixmap(size, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icon().actualSize(size, mode, state);
+  }
+  QIconEngine* clone() const override { return new LateStandardIcon(*this); }
+
+ private:
+  const QIcon& icon() {
+    if (icon_.isNull()) icon_ = style_->standardIcon(which_);
+    return icon_;
+  }
+  const QStyle* style_;
+  QStyle::StandardPixmap which_;
+  QIcon icon_;
+};
+
+// The Windows style, with the menu bar's overflow icon made late.
+class GameStyle : public QProxyStyle {
+ public:
+  explicit GameStyle(QStyle* windows) : QProxyStyle(windows) {}
+  QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                     const QWidget* widget) const override {
+    if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
+      return QIcon(new LateStandardIcon(baseStyle(), which));
+    return QProxyStyle::standardIcon(which, option, widget);
+  }
+};
+
 }  // namespace
 
 void prepareQt() {
@@ -72,12 +115,18 @@ qreal screenDpr() {
 }
 }  // namespace
 
-QtHost::QtHost() {
+QtHost::QtHost(const QString& pictureCache) {
+  pictures_.setDiskCache(pictureCache);
   // The era's look for what Qt draws itself: menus, scroll bars, message boxes, file dialogs.
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
-    QApplication::setStyle(style);
+    QApplication::setStyle(new GameStyle(style));
   }
   QApplication::setPalette(win95Palette());
+  // Qt keeps every icon it scales and every style element it draws in one process-wide cache of
+  // 10 MB. Each file dialog makes its icons anew, so their pixmaps come in under new keys and
+  // are never asked for again: the cache grows by them until the 10 MB are full. What Qt draws
+  // for us is small and cheap to draw again.
+  QPixmapCache::setCacheLimit(kPixmapCacheKb);
   // The game decides when it ends, not the last window.
   QGuiApplication::setQuitOnLastWindowClosed(false);
   installAccessibility();  // the painted controls as a screen reader sees them
@@ -89,11 +138,8 @@ QtHost::QtHost() {
   }
 
   QApplication::setWindowIcon(QIcon(new IconEngine));
-  // Work the first window would otherwise wait for, done on worker threads while the game
-  // makes its windows: the caption's icon, and the list of Qt's picture-format plugins, which
-  // the menu bar's first icon reads.
+  // The caption's icon, drawn on a worker thread while the game makes its windows.
   pictures_.prefetch("icon", QSize(16, 16), screenDpr());
-  formatsRead_ = onPool([] { QImageReader::supportedImageFormats(); });
 }
 
 // The font for what Qt draws itself, set before the first widget; the fonts are not looked at
@@ -107,8 +153,6 @@ void QtHost::settleFonts() {
 }
 
 QtHost::~QtHost() {
-  // The worker must not outlive the host: at the program's end Qt's statics go with it.
-  if (formatsRead_.valid()) formatsRead_.wait();
   shuttingDown_ = true;
   for (auto& [timer, qtimer] : timers_)
     qtimer->stop();

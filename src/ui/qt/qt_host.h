@@ -44,7 +44,8 @@ void prepareQt();
 
 class QtHost : public ui::Host {
  public:
-  QtHost();
+  // pictureCache: where drawn pictures are kept between runs (see Pictures::setDiskCache).
+  explicit QtHost(const QString& pictureCache = {});
   ~QtHost() override;
   QtHost(const QtHost&) = delete;
   QtHost& operator=(const QtHost&) = delete;
@@ -123,7 +124,6 @@ class QtHost : public ui::Host {
   bool shuttingDown_ = false;
   bool firstFrameSeen_ = false;
   bool fontsSettled_ = false;
-  std::future<void> formatsRead_;  // Qt's list of picture plugins, read on a worker at start
 };
 
 }  // namespace ui::qt

@@ -1,7 +1,12 @@
 #include "ui/virtual/virtual_host.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <new>
 
 #include "ui/model/application.h"
 #include "ui/model/form.h"
@@ -9,40 +14,125 @@
 #include "ui/model/text.h"
 #include "ui/model/timer.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TYLVAREN_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TYLVAREN_ASAN 1
+#endif
+#endif
+
+#ifdef TYLVAREN_ASAN
+#include <sanitizer/common_interface_defs.h>
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace ui {
 
+namespace {
+
+// As much as a thread gets; the pages are taken only as the game's handlers reach them.
+constexpr std::size_t kStackSize = 8 << 20;
+
+// The address sanitizer follows the program from one stack to the other.
+void switchingTo(void** keep, const void* stack, std::size_t size) {
+#ifdef TYLVAREN_ASAN
+  __sanitizer_start_switch_fiber(keep, stack, size);
+#else
+  (void)keep, (void)stack, (void)size;
+#endif
+}
+
+void switched(void* kept, const void** from, std::size_t* fromSize) {
+#ifdef TYLVAREN_ASAN
+  __sanitizer_finish_switch_fiber(kept, from, fromSize);
+#else
+  (void)kept, (void)from, (void)fromSize;
+#endif
+}
+
+}  // namespace
+
 VirtualHost::VirtualHost() {
-  // Started here, once every member it uses exists.
-  worker_ = std::thread([this] { workerMain(); });
+  const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  stackSize_ = kStackSize + page;
+  stack_ = mmap(nullptr, stackSize_, PROT_READ | PROT_WRITE,
+                MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
+  if (stack_ == MAP_FAILED) throw std::bad_alloc();
+  // A handler that overflows the stack meets a page it may not touch, not the heap.
+  mprotect(stack_, page, PROT_NONE);
+#ifdef TYLVAREN_ASAN
+  // What only the game's stack points to is still in use.
+  __lsan_register_root_region(stack_, stackSize_);
+#endif
+  getcontext(&game_);
+  game_.uc_stack.ss_sp = stack_;
+  game_.uc_stack.ss_size = stackSize_;
+  game_.uc_link = nullptr;  // the game never returns from its stack; it hands the turn back
+  const auto self = reinterpret_cast<std::uintptr_t>(this);
+  makecontext(&game_, reinterpret_cast<void (*)()>(&VirtualHost::gameEntry), 2,
+              static_cast<unsigned>(self >> 32), static_cast<unsigned>(self & 0xFFFFFFFFu));
 }
 
 VirtualHost::~VirtualHost() {
   shutdown();
+#ifdef TYLVAREN_ASAN
+  __lsan_unregister_root_region(stack_, stackSize_);
+#endif
+  munmap(stack_, stackSize_);
 }
 
-void VirtualHost::workerMain() {
+void VirtualHost::gameEntry(unsigned high, unsigned low) {
+  auto* self = reinterpret_cast<VirtualHost*>((static_cast<std::uintptr_t>(high) << 32) | low);
+  switched(nullptr, &self->callerStack_, &self->callerStackSize_);
+  self->gameMain();
+}
+
+void VirtualHost::gameMain() {
   while (!stopping_)
     pump(nullptr);
+  finished_ = true;
+  // The last turn back: this stack is not resumed again.
+  switchingTo(nullptr, callerStack_, callerStackSize_);
+  swapcontext(&game_, &caller_);
+}
+
+void VirtualHost::resumeGame() {
+  started_ = true;
+  inGame_ = true;
+  void* kept = nullptr;
+  switchingTo(&kept, stack_, stackSize_);
+  swapcontext(&caller_, &game_);
+  switched(kept, nullptr, nullptr);
+  inGame_ = false;
+}
+
+void VirtualHost::yieldToCaller() {
+  void* kept = nullptr;
+  switchingTo(&kept, callerStack_, callerStackSize_);
+  swapcontext(&game_, &caller_);
+  switched(kept, &callerStack_, &callerStackSize_);
 }
 
 void VirtualHost::shutdown() {
-  {
-    std::lock_guard lock(mutex_);
+  if (inGame_) {  // from a handler: the loops end once it returns
     stopping_ = true;
+    return;
   }
-  cv_.notify_all();
-  if (worker_.joinable()) worker_.join();
+  stopping_ = true;
+  // The game's loops see the stop, return, and its stack unwinds.
+  while (started_ && !finished_)
+    resumeGame();
 }
 
 void VirtualHost::run(const std::function<void()>& fn) {
-  if (!worker_.joinable() || stopping_) return;
-  {
-    std::unique_lock lock(mutex_);
-    job_ = fn;
-    idle_ = false;
-    cv_.notify_all();
-    cv_.wait(lock, [this] { return idle_ && !job_; });
+  if (stopping_ || finished_) return;
+  if (inGame_) {
+    fn();
+    return;
   }
+  job_ = fn;
+  resumeGame();
   if (error_) {
     std::exception_ptr e = error_;
     error_ = nullptr;
@@ -79,17 +169,11 @@ void VirtualHost::pump(Form* modal) {
       continue;
     }
     now_ = std::max(now_, target_);
-    std::function<void()> job;
-    {
-      std::unique_lock lock(mutex_);
-      idle_ = true;
-      cv_.notify_all();
-      cv_.wait(lock, [this] { return job_ || stopping_; });
-      if (!job_) return;
-      job = std::move(job_);
-      job_ = nullptr;
-      idle_ = false;
-    }
+    // Idle: the turn goes back to the caller until it brings a job, or the stop.
+    if (!job_) yieldToCaller();
+    if (!job_) return;
+    std::function<void()> job = std::move(job_);
+    job_ = nullptr;
     try {
       job();
     } catch (...) {

@@ -1,21 +1,22 @@
 // VirtualHost: runs the game with no screen, on virtual time, for tests and benchmarks.
 //
-// The game runs on a worker thread of its own so that a modal dialog can suspend the handler
-// that opened it, exactly as a nested event loop does; the test thread drives it with scripted
-// input and virtual time and waits each time until the game is idle again. Only one of the two
-// threads runs at any moment, so tests read the game state freely between commands.
+// The game runs on a stack of its own (a coroutine on the caller's thread) so that a modal
+// dialog can suspend the handler that opened it, exactly as a nested event loop does; the
+// caller drives it with scripted input and virtual time, and each command returns once the game
+// is idle again. Only one of the two runs at any moment, so tests read the game state freely
+// between commands. A turn from one to the other is a switch of stacks in the same thread: no
+// lock, no wake-up, no scheduler.
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
+#include <ucontext.h>
+
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <exception>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "ui/model/host.h"
@@ -39,9 +40,9 @@ class VirtualHost : public Host {
 
   // The application whose input this host delivers; set once, before the first command.
   void attach(Application& app) { app_ = &app; }
-  // Runs fn on the game's thread and waits until the game is idle again.
+  // Runs fn in the game and returns when the game is idle again (inside the game: at once).
   void run(const std::function<void()>& fn);
-  // Ends every loop and stops the game's thread. Call before the game is destroyed.
+  // Ends every loop and lets the game's stack unwind. Call before the game is destroyed.
   void shutdown();
 
   // Virtual time.
@@ -109,7 +110,11 @@ class VirtualHost : public Host {
     std::uint64_t order;
   };
 
-  void workerMain();
+  void gameMain();
+  static void gameEntry(unsigned high, unsigned low);
+  // The turn to the game (from the caller) and back (from the game).
+  void resumeGame();
+  void yieldToCaller();
   // The event loop: runs scripted commands and due timers until the form's modal showing ends
   // (or, with no form, until shutdown).
   void pump(Form* modal);
@@ -124,12 +129,20 @@ class VirtualHost : public Host {
   std::vector<Form*> ended_;
   std::uint64_t order_ = 0;
 
-  std::thread worker_;
-  std::mutex mutex_;
-  std::condition_variable cv_;
+  // The game's stack and where each side stands while the other runs.
+  void* stack_ = nullptr;
+  std::size_t stackSize_ = 0;
+  ucontext_t game_{};
+  ucontext_t caller_{};
+  bool started_ = false;
+  bool finished_ = false;
+  bool inGame_ = false;
+  // The caller's stack as the address sanitizer knows it, for the turn back.
+  const void* callerStack_ = nullptr;
+  std::size_t callerStackSize_ = 0;
+
   std::function<void()> job_;
-  bool idle_ = true;
-  std::atomic<bool> stopping_{false};
+  bool stopping_ = false;
   bool quit_ = false;
   std::exception_ptr error_;
 

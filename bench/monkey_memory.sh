@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The resident memory of the game in its real windows while the monkey plays it: the Release
+# monkey (games after games in one process, windows opened and closed, saves and loads) on a
+# display server of its own for MINUTES, the memory read every ten seconds.
+#
+#   bench/monkey_memory.sh [BUILD_DIR] [MINUTES] [SEED]    (build/qt-release, 15, 7)
+#
+# Prints the RSS and the anonymous memory (the heap's share) at two minutes, at the end, and the
+# growth in between, with the highest reading. Fails unless the monkey played to the end: a
+# monkey that stopped early (a fault, a crash) measured nothing.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build/qt-release}
+minutes=${2:-15}
+seed=${3:-7}
+monkey=$build/tylvaren_monkey
+[ -x "$monkey" ] || { echo "monkey_memory: $monkey is not built" >&2; exit 1; }
+
+display=""
+for n in $(seq 170 199); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+    display=":$n"
+    break
+  fi
+done
+[ -n "$display" ] || { echo "monkey_memory: no free display number" >&2; exit 1; }
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+log=$(mktemp)
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  rm -f "$log"
+}
+trap cleanup EXIT
+for _ in $(seq 50); do
+  [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+  sleep 0.1
+done
+
+# More events than the minutes can hold: the run ends by the clock.
+DISPLAY=$display QT_QPA_PLATFORM=xcb "$monkey" 100000000 "$seed" >"$log" 2>&1 &
+pid=$!
+read_kb() { awk -v k="$1:" '$1 == k {print $2}' "/proc/$pid/smaps_rollup" 2>/dev/null; }
+samples=$((minutes * 6))
+at2="" peak=0
+for ((i = 1; i <= samples; i++)); do
+  sleep 10
+  if ! kill -0 "$pid" 2>/dev/null; then
+    echo "monkey_memory: the monkey ended after $((i * 10)) s of $((minutes * 60)):" >&2
+    tail -5 "$log" >&2
+    exit 1
+  fi
+  rss=$(read_kb Rss) anon=$(read_kb Anonymous)
+  [ -n "$rss" ] || { echo "monkey_memory: no memory figures for the monkey" >&2; exit 1; }
+  ((rss > peak)) && peak=$rss
+  [ "$i" -eq 12 ] && at2="$rss $anon"
+done
+[ -n "$at2" ] || { echo "monkey_memory: the run is shorter than two minutes" >&2; exit 1; }
+end="$rss $anon"
+awk -v a="$at2" -v b="$end" -v p="$peak" -v m="$minutes" 'BEGIN {
+  split(a, x, " "); split(b, y, " ");
+  printf "monkey-rss-mb at 2 min %.1f, at %d min %.1f, growth %+.1f (highest %.1f)\n",
+    x[1] / 1024, m, y[1] / 1024, (y[1] - x[1]) / 1024, p / 1024;
+  printf "monkey-anon-mb at 2 min %.1f, at %d min %.1f, growth %+.1f\n",
+    x[2] / 1024, m, y[2] / 1024, (y[2] - x[2]) / 1024 }'

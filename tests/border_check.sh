@@ -8,7 +8,8 @@
 #   may speak to the main window, through those operations);
 # - files are read and written only by the save code;
 # - no two folders include each other;
-# - no code outside the toolkit decides by a control's caption or text.
+# - no code outside the toolkit decides by a control's caption or text;
+# - the game's art is drawn in resources/, never painted by code in src/.
 set -u
 root="$1"
 dirs=(src/core src/main src/game src/ui/model src/ui/virtual src/audio/common src/computer src/leisure
@@ -58,6 +59,12 @@ report "main/main_window.h included outside src/main and src/game (include main/
 hits=$(sources src | grep -v "^$root/src/ui/" | xargs -r grep -nHE \
   '\b(caption|text)\(\)\s*(==|!=)|(==|!=)\s*[A-Za-z_][A-Za-z_0-9]*(\.|->)(caption|text)\(\)' || true)
 report "a control's caption or text compared outside src/ui (keep a typed value)" "$hits"
+
+# The game's pictures are drawings in resources/; the host paints the era's controls (bevels,
+# frames, text) and shows those drawings, but draws no art of its own.
+hits=$(sources src | xargs -r grep -nHE \
+  'drawEllipse|drawPolygon|drawPie|drawChord|drawArc|QPainterPath|Q(Radial|Linear|Conical)Gradient|cubicTo|quadTo|<svg' || true)
+report "game art painted in code under src/ (draw it in resources/)" "$hits"
 
 # A subsystem's windows include no other subsystem's window but the main one.
 hits=$(sources "${dirs[@]}" | while IFS= read -r file; do

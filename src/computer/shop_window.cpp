@@ -1,6 +1,6 @@
 #include "computer/shop_window.h"
 
-#include "main/main_window.h"
+#include "main/main_screen.h"
 #include "ui/model/fonts.h"
 
 namespace game {
@@ -42,7 +42,7 @@ Readout readoutOf(shop::Item item) {
 
 }  // namespace
 
-ShopWindow::ShopWindow(ui::Application& app, core::GameState& state, MainWindow& main)
+ShopWindow::ShopWindow(ui::Application& app, core::GameState& state, MainScreen& main)
     : ui::Form(app, "Form3"), state_(state), main_(main) {
   design(kForm3);
   setUpDialog();

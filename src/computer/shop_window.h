@@ -3,36 +3,35 @@
 
 #include "computer/shop_rules.h"
 #include "core/game_state.h"
+#include "main/main_screen.h"
 #include "ui/model/controls.h"
 #include "ui/model/form.h"
 
 namespace game {
 
-class MainWindow;
-
 class ShopWindow : public ui::Form {
  public:
-  ShopWindow(ui::Application& app, core::GameState& state, MainWindow& main);
+  ShopWindow(ui::Application& app, core::GameState& state, MainScreen& main);
 
   // The button that sells the item.
   ui::Button& itemButton(computer::shop::Item item);
   // After a load: every sale button on, then off for each item already at its top.
-  void restoreButtons();
+  void restoreAfterLoad();
 
-  ui::Button Button2{*this, "Button2"};
-  ui::Button Button3{*this, "Button3"};
-  ui::Button Button4{*this, "Button4"};
-  ui::Button Button5{*this, "Button5"};
-  ui::Button Button6{*this, "Button6"};
-  ui::Button Button7{*this, "Button7"};
-  ui::Button Button1{*this, "Button1"};
-  ui::Label Label1{*this, "Label1"};
-  ui::Label Label2{*this, "Label2"};
-  ui::Label Label3{*this, "Label3"};
-  ui::Label Label5{*this, "Label5"};
-  ui::Label Label6{*this, "Label6"};
-  ui::Panel Panel1{*this, "Panel1"};
-  ui::Image Image1{Panel1, "Image1"};
+  UI_CONTROL(Button, Button2, *this);
+  UI_CONTROL(Button, Button3, *this);
+  UI_CONTROL(Button, Button4, *this);
+  UI_CONTROL(Button, Button5, *this);
+  UI_CONTROL(Button, Button6, *this);
+  UI_CONTROL(Button, Button7, *this);
+  UI_CONTROL(Button, Button1, *this);
+  UI_CONTROL(Label, Label1, *this);
+  UI_CONTROL(Label, Label2, *this);
+  UI_CONTROL(Label, Label3, *this);
+  UI_CONTROL(Label, Label5, *this);
+  UI_CONTROL(Label, Label6, *this);
+  UI_CONTROL(Panel, Panel1, *this);
+  UI_CONTROL(Image, Image1, Panel1);
 
  private:
   void FormCreate();
@@ -54,7 +53,7 @@ class ShopWindow : public ui::Form {
   void welcome();
 
   core::GameState& state_;
-  MainWindow& main_;
+  MainScreen& main_;
 };
 
 }  // namespace game

@@ -3,7 +3,7 @@
 
 namespace game {
 
-void ShopWindow::restoreButtons() {
+void ShopWindow::restoreAfterLoad() {
   for (computer::shop::Item item : computer::shop::kItems)
     itemButton(item).setEnabled(!computer::shop::atTop(state_, item));
 }

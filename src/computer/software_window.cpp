@@ -1,7 +1,7 @@
 #include "computer/software_window.h"
 
 #include "computer/software_rules.h"
-#include "main/main_window.h"
+#include "main/main_screen.h"
 #include "ui/model/fonts.h"
 
 namespace game {
@@ -57,7 +57,7 @@ constexpr ui::Design kForm4[] = {
 }  // namespace
 
 SoftwareWindow::SoftwareWindow(ui::Application& app, core::GameState& state, core::Random& random,
-                               MainWindow& main)
+                               MainScreen& main)
     : ui::Form(app, "Form4"), state_(state), random_(random), main_(main) {
   design(kForm4);
   setUpDialog();

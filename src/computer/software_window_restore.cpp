@@ -4,6 +4,7 @@
 #include "computer/software_rules.h"
 #include "computer/software_window.h"
 #include "core/ladders.h"
+#include "ui/model/application.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ std::string_view shownOrAbsent(const std::string& field) {
 }  // namespace
 
 // Every button on, then grey up to and including what is installed, on each of the two ladders.
-void SoftwareWindow::restoreInstalled() {
+void SoftwareWindow::restoreAfterLoad() {
   for (ui::Button* b : installButtons())
     b->setEnabled(true);
   for (int n = 1; n <= kButtons; ++n) {
@@ -29,6 +30,9 @@ void SoftwareWindow::restoreInstalled() {
   }
   Label4.setText(shownOrAbsent(state_.Systema));
   Label5.setText(shownOrAbsent(state_.Language));
+  main_.show(Readout::System, computer::shortForm(state_.Systema));
+  main_.show(Readout::Language, computer::shortForm(state_.Language));
+  if (state_.Systema == "OS/2 5.0 Warp") app().host().beep();
 }
 
 }  // namespace game

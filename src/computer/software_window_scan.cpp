@@ -4,7 +4,6 @@
 #include "computer/scan_rules.h"
 #include "computer/software_window.h"
 #include "core/ladders.h"
-#include "main/main_window.h"
 
 namespace game {
 

@@ -154,4 +154,24 @@ bool monthStart(const GameState& state) {
   return state.Hour == 0 && state.Day == 1;
 }
 
+std::optional<int> promotion(GameState& state, int fromCheck, bool finalFormShown) {
+  for (int check = fromCheck; check <= 4; ++check) {
+    if (!promotionDue(state, check, finalFormShown)) continue;
+    applyPromotion(state, check);
+    return check;
+  }
+  return std::nullopt;
+}
+
+HourReport endOfHour(GameState& state, Random& random) {
+  HourReport report;
+  report.bankrupt = bankrupt(state);
+  brokeMood(state);
+  report.depression = moodDecay(state);
+  report.softGrew = growSoftware(state, random);
+  hackerPoints(state, random);
+  report.monthStart = monthStart(state);
+  return report;
+}
+
 }  // namespace core::clock

@@ -2,6 +2,8 @@
 // them in turn and brings its read-outs and dialogs in line with what they report.
 #pragma once
 
+#include <optional>
+
 #include "core/game_state.h"
 #include "core/random.h"
 
@@ -43,5 +45,25 @@ void hackerPoints(GameState& state, Random& random);
 
 // The hour that crossed into a new month: time to settle the budget.
 bool monthStart(const GameState& state);
+
+// --- The hour as the clock runs it ---
+
+// Check 1..4 in turn, each on the state the one before it left: the first that is due now
+// is applied and returned, so that its dialog can be shown before the next is tried.
+// `finalFormShown` as in promotionDue.
+std::optional<int> promotion(GameState& state, int fromCheck, bool finalFormShown);
+
+// What the rest of an hour did, after its messages and a virus attack.
+struct HourReport {
+  bool bankrupt = false;    // the bankruptcy ending
+  bool depression = false;  // the depression ending
+  bool softGrew = false;    // the soft read-out must be rewritten
+  bool monthStart = false;  // time to settle the budget
+};
+
+// The end of every hour, in this order: bankruptcy, a broke mood, the mood's decay, growing
+// software, a hacker's points and the month start. The endings only show: the steps after
+// them run all the same.
+HourReport endOfHour(GameState& state, Random& random);
 
 }  // namespace core::clock

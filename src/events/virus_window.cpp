@@ -1,7 +1,7 @@
 #include "events/virus_window.h"
 
 #include "events/virus_rules.h"
-#include "main/main_window.h"
+#include "main/main_screen.h"
 #include "ui/model/application.h"
 #include "ui/model/fonts.h"
 
@@ -28,9 +28,9 @@ constexpr ui::Design kForm9[] = {
 }  // namespace
 
 VirusWindow::VirusWindow(ui::Application& app, core::GameState& state, core::Random& random,
-                         MainWindow& main)
+                         MainScreen& main)
     : ui::Form(app, "Form9"), state_(state), random_(random), main_(main) {
-  setCaption(virus::kCaption);
+  setCaption(blink_);
   setBorderIcons(ui::kNoBorderIcons);
   // It has no close button, but the close keystroke closes it: the player pays for that.
   setClosableWithoutCloseBox(true);
@@ -52,6 +52,7 @@ VirusWindow::VirusWindow(ui::Application& app, core::GameState& state, core::Ran
 void VirusWindow::FormShow() {
   main_.pauseClock();
   Label3.setText(virus::kAsk);
+  regularClose_ = false;
   state_.Virus_Click_Close = false;
   centre();
 }
@@ -79,15 +80,18 @@ void VirusWindow::Button2Click() {
   Label3.setText(result.text);
   if (!result.killed) return;
   Label2.setText(virus::kKilled);
+  killed_ = true;
   enableChoice(false);
 }
 
 void VirusWindow::Timer1Timer() {
-  setCaption(virus::blinkCaption(caption()));
-  if (!virus::tick(state_, Label2.text() == virus::kKilled)) return;
+  blink_ = virus::blinkCaption(blink_);
+  setCaption(blink_);
+  if (!virus::tick(state_, killed_)) return;
   virus::endAttack(state_);
   resetLook();
   Label3.setText(virus::kRegularClose);
+  regularClose_ = true;
   close();
 }
 
@@ -99,12 +103,13 @@ void VirusWindow::resetLook() {
   enableChoice(true);
   Label3.setLeft(virus::kAskLeft);
   Label2.setText(virus::kAttacked);
+  killed_ = false;
 }
 
 // Every close passes here; only the dialog's own closing step leaves the regular mark.
 void VirusWindow::FormClose() {
   main_.resumeClock();
-  if (Label3.text() == virus::kRegularClose) return;
+  if (regularClose_) return;
   app().host().beep();
   const int eaten = virus::punish(state_);
   main_.show(Readout::Soft);

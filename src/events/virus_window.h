@@ -6,27 +6,27 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
+#include "events/virus_rules.h"
+#include "main/main_screen.h"
 #include "ui/model/controls.h"
 #include "ui/model/form.h"
 #include "ui/model/timer.h"
 
 namespace game {
 
-class MainWindow;
-
 class VirusWindow : public ui::Form {
  public:
-  VirusWindow(ui::Application& app, core::GameState& state, core::Random& random, MainWindow& main);
+  VirusWindow(ui::Application& app, core::GameState& state, core::Random& random, MainScreen& main);
 
   // The virus took the player's own BBS: the BBS window shows the look of a game without one.
   std::function<void()> bbsDestroyed;
 
-  ui::Panel Panel1{*this, "Panel1"};
-  ui::Label Label1{Panel1, "Label1"};
-  ui::Label Label2{Panel1, "Label2"};
-  ui::Label Label3{Panel1, "Label3"};
-  ui::Button Button2{Panel1, "Button2"};
-  ui::Button Button1{Panel1, "Button1"};
+  UI_CONTROL(Panel, Panel1, *this);
+  UI_CONTROL(Label, Label1, Panel1);
+  UI_CONTROL(Label, Label2, Panel1);
+  UI_CONTROL(Label, Label3, Panel1);
+  UI_CONTROL(Button, Button2, Panel1);
+  UI_CONTROL(Button, Button1, Panel1);
   // Runs for the whole program run, shown or not: the caption blinks even unseen.
   ui::Timer Timer1{*this, "Timer1", 700, true};
 
@@ -43,7 +43,12 @@ class VirusWindow : public ui::Form {
 
   core::GameState& state_;
   core::Random& random_;
-  MainWindow& main_;
+  MainScreen& main_;
+  // What the labels and the caption show: the caption lit or dark, the virus killed, and the
+  // dialog closed by its own closing step rather than by the player.
+  std::string_view blink_ = events::virus::kCaption;
+  bool killed_ = false;
+  bool regularClose_ = false;
 };
 
 }  // namespace game

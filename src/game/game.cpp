@@ -1,17 +1,15 @@
 #include "game/game.h"
 
-#include "game/restore.h"
-
 #include "computer/shop_window.h"
 #include "computer/software_window.h"
 #include "core/budget_rules.h"
 #include "core/format.h"
-#include "events/about_box.h"
-#include "events/info_box.h"
-#include "events/memo_window.h"
 #include "events/virus_window.h"
 #include "hacking/attack_window.h"
 #include "hacking/hub_window.h"
+#include "help/about_box.h"
+#include "help/info_box.h"
+#include "help/memo_window.h"
 #include "leisure/leisure_window.h"
 #include "main/budget_dialog.h"
 #include "main/main_window.h"
@@ -44,59 +42,58 @@ struct Game::Windows {
   PromotionDialog form17;
   StartGuide form18;
 
-  Windows(ui::Application& app, core::GameState& state, core::Random& random, audio::Audio& audio,
-          MainWindow& main)
+  Windows(ui::Application& app, core::GameState& state, core::Random& random, MainWindow& main)
       : form2(app),
         form3(app, state, main),
         form4(app, state, random, main),
-        form5(app, state, random, audio, main),
+        form5(app, state, random, main),
         form6(app, state, main),
-        form7(app, state, random, audio, main),
+        form7(app, state, random, main),
         form8(app, state, main),
         form9(app, state, random, main),
-        form10(app, state, random, audio, main),
-        form11(app, state, audio, main),
+        form10(app, state, random, main),
+        form11(app, state, main),
         form12(app, kForm12, shortNoteLines()),
         form13(app, kForm13, gameDescriptionLines()),
         form14(app, state),
-        form15(app, state, random, form3, form6),
-        form16(app, state, audio, main),
-        form17(app, state, audio, main),
+        form15(app, state, random),
+        form16(app, state, main),
+        form17(app, state, main),
         form18(app) {}
 };
 
 Game::Game(ui::Application& app, audio::Audio& audio, core::Random& random)
     : app_(app), audio_(audio), random_(random) {
   main_ = std::make_unique<MainWindow>(app_, state_, random_, audio_);
-  windows_ = std::make_unique<Windows>(app_, state_, random_, audio_, *main_);
-  main_->setPromotionDialog(windows_->form17);
+  windows_ = std::make_unique<Windows>(app_, state_, random_, *main_);
+  Windows& w = *windows_;
+  // Every window is wired the same way: a hook that a window calls, set here to what the
+  // other window does.
   MainWindow::Hooks& hooks = main_->hooks;
-  hooks.showStartGuide = [this] { windows_->form18.showModal(); };
-  hooks.openOfferSearch = [this] { windows_->form15.showModal(); };
-  hooks.softwareWindowShown = [this] { return windows_->form4.visible(); };
-  hooks.scanPanelShown = [this] { return windows_->form4.scanPanelShown(); };
-  hooks.openSoftware = [this] { windows_->form4.showModal(); };
-  hooks.openHacking = [this] { windows_->form10.showModal(); };
-  windows_->form10.openAttack = [this] { windows_->form11.showModal(); };
-  windows_->form11.hubReadoutsChanged = [this] { windows_->form10.showReadouts(); };
-  windows_->form11.systemWiped = [this] { windows_->form4.installButton(1).setEnabled(true); };
-  hooks.openBBS = [this] { windows_->form7.showModal(); };
-  hooks.showVirusAttack = [this] { windows_->form9.showModal(); };
-  windows_->form9.bbsDestroyed = [this] { windows_->form7.showNoOwnBbs(); };
-  hooks.openLeisure = [this] { windows_->form5.showModal(); };
-  hooks.showShortNote = [this] { windows_->form12.showModal(); };
-  hooks.showDescription = [this] { windows_->form13.showModal(); };
-  hooks.showInfoBox = [this] { windows_->form14.showModal(); };
-  hooks.showAbout = [this] { windows_->form2.showModal(); };
-  hooks.saveGame = [this] { windows_->form16.saveCommand(); };
-  hooks.loadGame = [this] { windows_->form16.loadCommand(); };
-  windows_->form16.restoreDisplay = [this] {
-    Windows& w = *windows_;
-    RestoreTargets targets{state_,  audio_,    app_.host(),
-                           *main_,  w.form3,   w.form4,
-                           w.form6, &w.form17, [&w] { w.form7.restoreFromState(); }};
-    VisualRestore(targets);
-  };
+  hooks.showStartGuide = [&w] { w.form18.showModal(); };
+  hooks.openOfferSearch = [&w] { w.form15.showModal(); };
+  w.form15.openShop = [&w] { w.form3.showModal(); };
+  w.form15.openJobs = [&w] { w.form6.showModal(); };
+  hooks.softwareWindowShown = [&w] { return w.form4.visible(); };
+  hooks.scanPanelShown = [&w] { return w.form4.scanPanelShown(); };
+  hooks.openSoftware = [&w] { w.form4.showModal(); };
+  hooks.openHacking = [&w] { w.form10.showModal(); };
+  w.form10.openAttack = [&w] { w.form11.showModal(); };
+  w.form11.hubReadoutsChanged = [&w] { w.form10.showReadouts(); };
+  w.form11.systemWiped = [&w] { w.form4.installButton(1).setEnabled(true); };
+  hooks.openBBS = [&w] { w.form7.showModal(); };
+  hooks.showVirusAttack = [&w] { w.form9.showModal(); };
+  w.form9.bbsDestroyed = [&w] { w.form7.showNoOwnBbs(); };
+  hooks.openLeisure = [&w] { w.form5.showModal(); };
+  hooks.showShortNote = [&w] { w.form12.showModal(); };
+  hooks.showDescription = [&w] { w.form13.showModal(); };
+  hooks.showInfoBox = [&w] { w.form14.showModal(); };
+  hooks.showAbout = [&w] { w.form2.showModal(); };
+  hooks.saveGame = [&w] { w.form16.saveCommand(); };
+  hooks.loadGame = [&w] { w.form16.loadCommand(); };
+  hooks.showPromotionDialog = [&w] { w.form17.showModal(); };
+  hooks.promotionFinalForm = [&w] { return w.form17.finalForm(); };
+  w.form16.restoreDisplay = [this] { restoreAfterLoad(); };
   hooks.settleMonth = [this] {
     if (state_.Auto_Budget) {
       core::budget::settleAutomatically(state_);
@@ -105,6 +102,16 @@ Game::Game(ui::Application& app, audio::Audio& audio, core::Random& random)
       windows_->form8.showModal();
     }
   };
+}
+
+void Game::restoreAfterLoad() {
+  Windows& w = *windows_;
+  main_->restoreAfterLoad();
+  w.form3.restoreAfterLoad();
+  w.form4.restoreAfterLoad();
+  w.form6.restoreAfterLoad();
+  w.form7.restoreAfterLoad();
+  w.form17.restoreAfterLoad();
 }
 
 Game::~Game() = default;

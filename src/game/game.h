@@ -26,6 +26,10 @@ class Game {
   ui::Application& app() { return app_; }
   MainWindow& mainWindow() { return *main_; }
 
+  // After a load every window brings itself into line with the loaded state, main window
+  // first, in the order the windows were made.
+  void restoreAfterLoad();
+
  private:
   struct Windows;
   ui::Application& app_;

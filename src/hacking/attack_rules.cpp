@@ -138,4 +138,32 @@ void promoteToHacker(core::GameState& state) {
   state.Virus_Odds = 500;
 }
 
+const HackTarget* shownTarget(const core::GameState& state) {
+  const HackTarget* shown = nullptr;
+  for (const HackTarget& t : targets()) {
+    if (state.*t.state == 1) shown = &t;
+  }
+  return shown;
+}
+
+Leaving leave(core::GameState& state) {
+  forgetUnfinished(state);
+  Leaving leaving;
+  leaving.promotionsOpen = promotionsOpen(state);
+  if (!leaving.promotionsOpen) return leaving;
+  if (!state.Sysadmin_Given) {
+    promoteToSysadmin(state);
+    leaving.sysadmin = true;
+  }
+  state.Sysadmin_Given = true;
+  return leaving;
+}
+
+bool settleStanding(core::GameState& state) {
+  deriveStanding(state);
+  if (!hackerDue(state)) return false;
+  promoteToHacker(state);
+  return true;
+}
+
 }  // namespace hacking::attack

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/game_state.h"
+#include "hacking/targets.h"
 
 namespace hacking::attack {
 
@@ -18,6 +19,10 @@ inline constexpr int kCaught = 5;
 // One attack from its start: counters and flags cleared, the browser on program 1 when the
 // player has it, and the password stage when a target waits.
 void open(core::GameState& state);
+
+// The target whose name and address the window shows: the last active one, should a file
+// from elsewhere hold more than one; none when no target waits.
+const HackTarget* shownTarget(const core::GameState& state);
 
 // --- Dial-up: one step every 100 ms ---
 
@@ -77,5 +82,16 @@ void promoteToSysadmin(core::GameState& state);
 // A cool enough player on the top system goes on to "Хакер" at once.
 bool hackerDue(const core::GameState& state);
 void promoteToHacker(core::GameState& state);
+
+// "Смыться", in the order the window shows it, a promotion's dialog coming between the two
+// steps: first the unfinished tasks are forgotten and, once in a program run, all tasks done
+// bring "Сисадмин" ...
+struct Leaving {
+  bool promotionsOpen = false;  // then `settleStanding` follows
+  bool sysadmin = false;        // promoted to "Сисадмин" now
+};
+Leaving leave(core::GameState& state);
+// ... then the hacker standing follows the coolness, and true when it made a "Хакер".
+bool settleStanding(core::GameState& state);
 
 }  // namespace hacking::attack

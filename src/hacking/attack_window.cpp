@@ -2,7 +2,7 @@
 
 #include "hacking/attack_rules.h"
 #include "hacking/programs.h"
-#include "main/main_window.h"
+#include "main/main_screen.h"
 #include "ui/model/fonts.h"
 
 namespace game {
@@ -48,9 +48,8 @@ constexpr ui::Rect kDownloadKey{8, 120, 120, 20};
 
 }  // namespace
 
-AttackWindow::AttackWindow(ui::Application& app, core::GameState& state, audio::Audio& audio,
-                           MainWindow& main)
-    : ui::Form(app, "Form11"), state_(state), audio_(audio), main_(main) {
+AttackWindow::AttackWindow(ui::Application& app, core::GameState& state, MainScreen& main)
+    : ui::Form(app, "Form11"), state_(state), main_(main) {
   setUpDialog(342, 287);
   setBorderIcons(ui::kNoBorderIcons);
   design(kForm11);
@@ -104,10 +103,9 @@ void AttackWindow::Init_Form11() {
   download_ = {};
 
   attack::open(state_);
-  for (const hacking::HackTarget& t : hacking::targets()) {
-    if (state_.*t.state != 1) continue;
-    Panel2.setCaption(t.name);
-    Label2.setText(t.address);
+  if (const hacking::HackTarget* t = attack::shownTarget(state_)) {
+    Panel2.setCaption(t->name);
+    Label2.setText(t->address);
   }
   Button2.setCaption(attack::programCaption(state_));
   // With fewer than two programs there is nothing to browse.
@@ -129,7 +127,7 @@ void AttackWindow::Timer2Timer() {
   }
   if (step.prompt) {
     Memo1.setVisible(true);
-    if (state_.Sound_On) audio_.playEffect("click.wav");
+    main_.playEffect("click.wav");
     Timer2.stop();
     Timer1.start();
   }
@@ -147,7 +145,7 @@ void AttackWindow::showTick(const hacking::ScriptTick& tick) {
     if (l.top > 0) label.setTop(l.top);
     label.setVisible(true);
   }
-  if (tick.click && state_.Sound_On) audio_.playEffect("click.wav");
+  if (tick.click) main_.playEffect("click.wav");
   if (tick.keys) offerKeys(*tick.keys);
   if (tick.downloadStarted) {
     Gauge1.setVisible(true);
@@ -175,7 +173,7 @@ void AttackWindow::offerKeys(const hacking::Keys& offer) {
 
 void AttackWindow::ended(const hacking::ScriptTick& tick) {
   if (tick.outcome == hacking::Outcome::Won) {
-    if (state_.Sound_On) audio_.playEffect("ok_hack.wav");
+    main_.playEffect("ok_hack.wav");
     Panel2.setCaption("Задание успешно выполнено !");
     for (ui::Button* key : keys())
       key->setEnabled(false);
@@ -210,23 +208,20 @@ void AttackWindow::Memo1Enter() {
 }
 
 void AttackWindow::Button1Click() {
-  attack::forgetUnfinished(state_);
-  if (attack::promotionsOpen(state_)) {
-    if (!state_.Sysadmin_Given) {
-      main_.postMessage(attack::kSysadminMessage1, attack::kSysadminMessage2);
-      attack::promoteToSysadmin(state_);
-      main_.show(Readout::Status);
-      if (hubReadoutsChanged) hubReadoutsChanged();
-      main_.showPromotion();
-    }
-    hacking::deriveStanding(state_);
+  const attack::Leaving leaving = attack::leave(state_);
+  if (leaving.sysadmin) {
+    main_.postMessage(attack::kSysadminMessage1, attack::kSysadminMessage2);
+    main_.show(Readout::Status);
     if (hubReadoutsChanged) hubReadoutsChanged();
-    if (attack::hackerDue(state_)) {
-      attack::promoteToHacker(state_);
+    main_.showPromotion();
+  }
+  if (leaving.promotionsOpen) {
+    const bool hacker = attack::settleStanding(state_);
+    if (hubReadoutsChanged) hubReadoutsChanged();
+    if (hacker) {
       main_.show(Readout::Status);
       main_.showPromotion();
     }
-    state_.Sysadmin_Given = true;
   }
   close();
 }

@@ -5,20 +5,18 @@
 #include <array>
 #include <functional>
 
-#include "audio/audio.h"
 #include "core/game_state.h"
 #include "hacking/targets.h"
+#include "main/main_screen.h"
 #include "ui/model/controls.h"
 #include "ui/model/form.h"
 #include "ui/model/timer.h"
 
 namespace game {
 
-class MainWindow;
-
 class AttackWindow : public ui::Form {
  public:
-  AttackWindow(ui::Application& app, core::GameState& state, audio::Audio& audio, MainWindow& main);
+  AttackWindow(ui::Application& app, core::GameState& state, MainScreen& main);
 
   // Prepares one attack; every opening runs it.
   void Init_Form11();
@@ -30,29 +28,29 @@ class AttackWindow : public ui::Form {
   std::function<void()> systemWiped;
 
   // The screen: the modem's lines, the password prompt and the script's lines.
-  ui::Panel Panel1{*this, "Panel1"};
-  ui::Label Label10{Panel1, "Label10"};
-  ui::Label Label1{Panel1, "Label1"};
-  ui::Label Label2{Panel1, "Label2"};
-  ui::Label Label3{Panel1, "Label3"};
-  ui::Edit Memo1{Panel1, "Memo1"};
-  ui::Label Label4{Panel1, "Label4"};
-  ui::Label Label5{Panel1, "Label5"};
-  ui::Label Label6{Panel1, "Label6"};
-  ui::Label Label7{Panel1, "Label7"};
-  ui::Label Label8{Panel1, "Label8"};
-  ui::Label Label9{Panel1, "Label9"};
-  ui::Gauge Gauge1{Panel1, "Gauge1"};
-  ui::Button Key1{Panel1, "Key1"};
-  ui::Button Key2{Panel1, "Key2"};
-  ui::Button Key3{Panel1, "Key3"};
+  UI_CONTROL(Panel, Panel1, *this);
+  UI_CONTROL(Label, Label10, Panel1);
+  UI_CONTROL(Label, Label1, Panel1);
+  UI_CONTROL(Label, Label2, Panel1);
+  UI_CONTROL(Label, Label3, Panel1);
+  UI_CONTROL(Edit, Memo1, Panel1);
+  UI_CONTROL(Label, Label4, Panel1);
+  UI_CONTROL(Label, Label5, Panel1);
+  UI_CONTROL(Label, Label6, Panel1);
+  UI_CONTROL(Label, Label7, Panel1);
+  UI_CONTROL(Label, Label8, Panel1);
+  UI_CONTROL(Label, Label9, Panel1);
+  UI_CONTROL(Gauge, Gauge1, Panel1);
+  UI_CONTROL(Button, Key1, Panel1);
+  UI_CONTROL(Button, Key2, Panel1);
+  UI_CONTROL(Button, Key3, Panel1);
   // The control bar: program browser, leave button and the target's name or result.
-  ui::Panel Panel3{*this, "Panel3"};
-  ui::Button Button3{Panel3, "Button3"};
-  ui::Button Button2{Panel3, "Button2"};
-  ui::Button Button4{Panel3, "Button4"};
-  ui::Button Button1{Panel3, "Button1"};
-  ui::Panel Panel2{Panel3, "Panel2"};
+  UI_CONTROL(Panel, Panel3, *this);
+  UI_CONTROL(Button, Button3, Panel3);
+  UI_CONTROL(Button, Button2, Panel3);
+  UI_CONTROL(Button, Button4, Panel3);
+  UI_CONTROL(Button, Button1, Panel3);
+  UI_CONTROL(Panel, Panel2, Panel3);
 
   ui::Timer Timer2{*this, "Timer2", 1000, false};  // dial-up
   ui::Timer Timer1{*this, "Timer1", 1000, false};  // the script
@@ -74,8 +72,7 @@ class AttackWindow : public ui::Form {
   bool FormCloseQuery();
 
   core::GameState& state_;
-  audio::Audio& audio_;
-  MainWindow& main_;
+  MainScreen& main_;
   hacking::Download download_;
 };
 

@@ -6,7 +6,7 @@
 #include "core/format.h"
 #include "hacking/hub_rules.h"
 #include "hacking/programs.h"
-#include "main/main_window.h"
+#include "main/main_screen.h"
 #include "ui/model/fonts.h"
 
 namespace game {
@@ -92,8 +92,8 @@ constexpr int kScrollStepMs = 1;
 }  // namespace
 
 HubWindow::HubWindow(ui::Application& app, core::GameState& state, core::Random& random,
-                     audio::Audio& audio, MainWindow& main)
-    : ui::Form(app, "Form10"), state_(state), random_(random), audio_(audio), main_(main) {
+                     MainScreen& main)
+    : ui::Form(app, "Form10"), state_(state), random_(random), main_(main) {
   setUpDialog(317, 184);
   design(kForm10);
   Panel1.setBevels(ui::Bevel::Lowered, ui::Bevel::None);
@@ -130,6 +130,7 @@ void HubWindow::FormCreate() {
 void HubWindow::Init_Form() {
   setOuterSize(323, 209);
   design(kMenuLayout);
+  inSubPanel_ = false;  // the back button reads "Вернуться" again
   Label3.setPosition(160, 8);
   Lab_Bonus.setPosition(256, 8);
   Label4.setPosition(160, 24);
@@ -167,6 +168,7 @@ void HubWindow::openSubPanel(ui::Panel& panel, int backLeft) {
   panel.show();
   Button1.setPosition(backLeft, 10);
   Button1.setCaption("Назад");
+  inSubPanel_ = true;
   setShown({&Label3, &Lab_Bonus, &Label4, &Lab_Status}, true);
 }
 
@@ -178,7 +180,7 @@ void HubWindow::hideMenu() {
 // --- Back ---
 
 void HubWindow::Button1Click() {
-  if (Button1.caption() == "Вернуться") {
+  if (!inSubPanel_) {
     close();
     return;
   }
@@ -297,7 +299,7 @@ void HubWindow::Button9Click() {
     say(hub::kNotProgrammer);
     return;
   }
-  if (state_.Sound_On) audio_.playEffect("yes.wav");
+  main_.playEffect("yes.wav");
   if (openAttack) openAttack();
   Button1Click();
 }

@@ -6,21 +6,18 @@
 #include <functional>
 #include <string_view>
 
-#include "audio/audio.h"
 #include "core/game_state.h"
 #include "core/random.h"
+#include "main/main_screen.h"
 #include "ui/model/controls.h"
 #include "ui/model/form.h"
 #include "ui/model/timer.h"
 
 namespace game {
 
-class MainWindow;
-
 class HubWindow : public ui::Form {
  public:
-  HubWindow(ui::Application& app, core::GameState& state, core::Random& random, audio::Audio& audio,
-            MainWindow& main);
+  HubWindow(ui::Application& app, core::GameState& state, core::Random& random, MainScreen& main);
 
   // Opens the attack window modally after "Рискнем"; the game wires it, since that window is
   // made after this one. Returns when the attack window has closed.
@@ -34,48 +31,48 @@ class HubWindow : public ui::Form {
   void Init_Form();
 
   // Menu (members in painting order: the sub-panels lie over the menu buttons).
-  ui::Image Image1{*this, "Image1"};
-  ui::Button Button1{*this, "Button1"};
-  ui::Button Button8{*this, "Button8"};
-  ui::Button Button2{*this, "Button2"};
-  ui::Button Button3{*this, "Button3"};
-  ui::Button Button4{*this, "Button4"};
+  UI_CONTROL(Image, Image1, *this);
+  UI_CONTROL(Button, Button1, *this);
+  UI_CONTROL(Button, Button8, *this);
+  UI_CONTROL(Button, Button2, *this);
+  UI_CONTROL(Button, Button3, *this);
+  UI_CONTROL(Button, Button4, *this);
   // Message strip.
-  ui::Panel Panel1{*this, "Panel1"};
-  ui::Label Label1{Panel1, "Label1"};
-  ui::Label Label2{Panel1, "Label2"};
+  UI_CONTROL(Panel, Panel1, *this);
+  UI_CONTROL(Label, Label1, Panel1);
+  UI_CONTROL(Label, Label2, Panel1);
   // Coolness and standing, shown in every sub-panel.
-  ui::Label Label3{*this, "Label3"};
-  ui::Label Lab_Bonus{*this, "Lab_Bonus"};
-  ui::Label Label4{*this, "Label4"};
-  ui::Label Lab_Status{*this, "Lab_Status"};
+  UI_CONTROL(Label, Label3, *this);
+  UI_CONTROL(Label, Lab_Bonus, *this);
+  UI_CONTROL(Label, Label4, *this);
+  UI_CONTROL(Label, Lab_Status, *this);
   // Bulletin board.
-  ui::Panel Panel2{*this, "Panel2"};
-  ui::Label Lab_Mes1{Panel2, "Lab_Mes1"};
-  ui::Label Lab_Mes2{Panel2, "Lab_Mes2"};
-  ui::Label Lab_Mes3{Panel2, "Lab_Mes3"};
-  ui::Label Lab_Mes4{Panel2, "Lab_Mes4"};
-  ui::Label Lab_Mes5{Panel2, "Lab_Mes5"};
-  ui::Label Lab_Mes6{Panel2, "Lab_Mes6"};
-  ui::Button Button5{*this, "Button5"};
+  UI_CONTROL(Panel, Panel2, *this);
+  UI_CONTROL(Label, Lab_Mes1, Panel2);
+  UI_CONTROL(Label, Lab_Mes2, Panel2);
+  UI_CONTROL(Label, Lab_Mes3, Panel2);
+  UI_CONTROL(Label, Lab_Mes4, Panel2);
+  UI_CONTROL(Label, Lab_Mes5, Panel2);
+  UI_CONTROL(Label, Lab_Mes6, Panel2);
+  UI_CONTROL(Button, Button5, *this);
   // Program exchange.
-  ui::Panel Panel4{*this, "Panel4"};
-  ui::Label Label5{Panel4, "Label5"};
-  ui::Label Label6{Panel4, "Label6"};
-  ui::Label Label7{Panel4, "Label7"};
-  ui::Button Button6{Panel4, "Button6"};
-  ui::Button Button7{Panel4, "Button7"};
+  UI_CONTROL(Panel, Panel4, *this);
+  UI_CONTROL(Label, Label5, Panel4);
+  UI_CONTROL(Label, Label6, Panel4);
+  UI_CONTROL(Label, Label7, Panel4);
+  UI_CONTROL(Button, Button6, Panel4);
+  UI_CONTROL(Button, Button7, Panel4);
   // The separator across the foot of the board and of the exchange: over both.
-  ui::Panel Panel3{*this, "Panel3"};
+  UI_CONTROL(Panel, Panel3, *this);
   // Program list.
-  ui::Panel Panel5{*this, "Panel5"};
-  ui::ListBox ListBox1{Panel5, "ListBox1"};
+  UI_CONTROL(Panel, Panel5, *this);
+  UI_CONTROL(ListBox, ListBox1, Panel5);
   // Break-in offer.
-  ui::Panel Panel6{*this, "Panel6"};
-  ui::Label Label8{Panel6, "Label8"};
-  ui::Label Label9{Panel6, "Label9"};
-  ui::Label Label10{Panel6, "Label10"};
-  ui::Button Button9{Panel6, "Button9"};
+  UI_CONTROL(Panel, Panel6, *this);
+  UI_CONTROL(Label, Label8, Panel6);
+  UI_CONTROL(Label, Label9, Panel6);
+  UI_CONTROL(Label, Label10, Panel6);
+  UI_CONTROL(Button, Button9, Panel6);
   // Board scroll, and the exchange's reset of the scroll's first step.
   ui::Timer Timer1{*this, "Timer1", 1000, false};
   ui::Timer Timer2{*this, "Timer2", 1000, false};
@@ -105,8 +102,9 @@ class HubWindow : public ui::Form {
 
   core::GameState& state_;
   core::Random& random_;
-  audio::Audio& audio_;
-  MainWindow& main_;
+  MainScreen& main_;
+  // A sub-panel is open: the back button ("Назад") returns to the menu instead of leaving.
+  bool inSubPanel_ = false;
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
 // The hub's program exchange sub-panel.
 #include "hacking/exchange_rules.h"
 #include "hacking/hub_window.h"
-#include "main/main_window.h"
 
 namespace game {
 

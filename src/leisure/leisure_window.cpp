@@ -1,6 +1,6 @@
 #include "leisure/leisure_window.h"
 
-#include "main/main_window.h"
+#include "main/main_screen.h"
 #include "ui/model/design.h"
 #include "ui/model/fonts.h"
 
@@ -37,10 +37,12 @@ constexpr ui::Design kForm5[] = {
 }  // namespace
 
 LeisureWindow::LeisureWindow(ui::Application& app, core::GameState& state, core::Random& random,
-                             audio::Audio& audio, MainWindow& main)
-    : ui::Form(app, "Form5"), state_(state), random_(random), audio_(audio), main_(main) {
+                             MainScreen& main)
+    : ui::Form(app, "Form5"), state_(state), random_(random), main_(main) {
   setUpDialog(366, 151);
   design(kForm5);
+  // The field starts as the design draws it.
+  field_ = {Label4.left(), Label4.top(), Panel2.left(), Panel2.width(), Panel3.top()};
   Panel1.setBevelOuter(ui::Bevel::Lowered);
   Panel1.hide();
   Panel3.setBevelOuter(ui::Bevel::None);

@@ -2,39 +2,37 @@
 // field that covers the pastime buttons while it runs.
 #pragma once
 
-#include "audio/audio.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "leisure/arcade_rules.h"
 #include "leisure/leisure_rules.h"
+#include "main/main_screen.h"
 #include "ui/model/controls.h"
 #include "ui/model/form.h"
 #include "ui/model/timer.h"
 
 namespace game {
 
-class MainWindow;
-
 class LeisureWindow : public ui::Form {
  public:
   LeisureWindow(ui::Application& app, core::GameState& state, core::Random& random,
-                audio::Audio& audio, MainWindow& main);
+                MainScreen& main);
 
   bool playing() const { return Timer2.enabled(); }
 
-  ui::Button Button1{*this, "Button1"};
-  ui::Button Button2{*this, "Button2"};
-  ui::Button Button3{*this, "Button3"};
-  ui::Button Button4{*this, "Button4"};
-  ui::Label Label3{*this, "Label3"};
-  ui::Label Label1{*this, "Label1"};
-  ui::Label Label2{*this, "Label2"};
-  ui::Image Image1{*this, "Image1"};
+  UI_CONTROL(Button, Button1, *this);
+  UI_CONTROL(Button, Button2, *this);
+  UI_CONTROL(Button, Button3, *this);
+  UI_CONTROL(Button, Button4, *this);
+  UI_CONTROL(Label, Label3, *this);
+  UI_CONTROL(Label, Label1, *this);
+  UI_CONTROL(Label, Label2, *this);
+  UI_CONTROL(Image, Image1, *this);
   // The arcade field, over the pastime buttons while a game runs.
-  ui::Panel Panel1{*this, "Panel1"};
-  ui::Panel Panel3{Panel1, "Panel3"};
-  ui::Panel Panel2{Panel1, "Panel2"};
-  ui::Label Label4{Panel1, "Label4"};
+  UI_CONTROL(Panel, Panel1, *this);
+  UI_CONTROL(Panel, Panel3, Panel1);
+  UI_CONTROL(Panel, Panel2, Panel1);
+  UI_CONTROL(Label, Label4, Panel1);
 
   ui::Timer Timer1{*this, "Timer1", 1000, false};  // the mood line
   ui::Timer Timer2{*this, "Timer2", 1000, false};  // the arcade
@@ -56,13 +54,14 @@ class LeisureWindow : public ui::Form {
   void arcadeWon();
   void arcadeLost();
   void endArcade();
-  leisure::arcade::Field field() const;
-  void showField(const leisure::arcade::Field& f);
+  void showField();
 
   core::GameState& state_;
   core::Random& random_;
-  audio::Audio& audio_;
-  MainWindow& main_;
+  MainScreen& main_;
+  // The arcade's ball, paddle and ceiling; the three controls show them. Not reset between
+  // games: each starts where the last one ended.
+  leisure::arcade::Field field_;
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 // The arcade game inside the entertainment window.
 #include "leisure/leisure_window.h"
-#include "main/main_window.h"
 #include "ui/model/application.h"
 
 namespace game {
@@ -12,23 +11,18 @@ constexpr const char* kPlayingCaption = "Некоторое подобие ар�
 constexpr const char* kCaption = "Развлечения";
 }  // namespace
 
-// The controls are the game's truth: the rules read the field from them and it goes back.
-arcade::Field LeisureWindow::field() const {
-  return {Label4.left(), Label4.top(), Panel2.left(), Panel2.width(), Panel3.top()};
-}
-
-void LeisureWindow::showField(const arcade::Field& f) {
-  Label4.setPosition(f.ballLeft, f.ballTop);
-  Panel2.setBounds({f.paddleLeft, arcade::kPaddleTop, f.paddleWidth, Panel2.height()});
-  Panel3.setTop(f.ceilingTop);
+// The rules move the field; its three controls follow.
+void LeisureWindow::showField() {
+  Label4.setPosition(field_.ballLeft, field_.ballTop);
+  Panel2.setBounds({field_.paddleLeft, arcade::kPaddleTop, field_.paddleWidth, Panel2.height()});
+  Panel3.setTop(field_.ceilingTop);
 }
 
 void LeisureWindow::Button3Click() {
   // Under the field the button can still have the keyboard focus; Enter must not start the
   // running game over and take its price again.
   if (playing()) return;
-  arcade::Field f = field();
-  if (!arcade::start(state_, f, random_)) return;  // too little money: nothing happens
+  if (!arcade::start(state_, field_, random_)) return;  // too little money: nothing happens
   Button4.setEnabled(false);
   main_.show(Readout::Money);
   Label1.setLeft(7);
@@ -36,7 +30,7 @@ void LeisureWindow::Button3Click() {
   Label1.setText("Ваша цель не дать коснуться пола");
   Label2.setText("шарику и продержаться до конца !");
   Label3.hide();
-  showField(f);
+  showField();
   Timer2.start();
   setCaption(kPlayingCaption);
   Panel1.setPosition(8, 8);
@@ -46,18 +40,15 @@ void LeisureWindow::Button3Click() {
 void LeisureWindow::Timer2Timer() {
   Timer2.setInterval(arcade::kTickMs);
   const ui::Point at = app().host().cursorScreenPos();
-  arcade::Field f = field();
-  const arcade::Tick tick =
-      arcade::step(state_, f, {at.x, at.y}, [this] { return random_.below(arcade::kSwerveOdds); });
-  showField(f);  // a winning tick has moved the paddle and the ceiling, not the ball
+  const arcade::Tick tick = arcade::step(state_, field_, {at.x, at.y},
+                                         [this] { return random_.below(arcade::kSwerveOdds); });
+  showField();  // a winning tick has moved the paddle and the ceiling, not the ball
   if (tick.outcome == arcade::Outcome::Won) {
     arcadeWon();
     return;
   }
-  if (state_.Sound_On) {
-    for (int i = 0; i < tick.bounces; ++i)
-      audio_.playEffect("click.wav");
-  }
+  for (int i = 0; i < tick.bounces; ++i)
+    main_.playEffect("click.wav");
   if (tick.outcome == arcade::Outcome::Lost) arcadeLost();
 }
 
@@ -74,7 +65,7 @@ void LeisureWindow::arcadeWon() {
   Label2.setLeft(Label2.left() + 10);
   Label1.setText("Ееес! Вы выиграли !");
   Label2.setText("И ваше настроение улучшилось");
-  if (state_.Sound_On) audio_.playEffect("ok_hack.wav");
+  main_.playEffect("ok_hack.wav");
   endArcade();
   arcade::win(state_, random_);
 }

@@ -4,7 +4,7 @@
 
 #include "core/budget_rules.h"
 #include "core/format.h"
-#include "main/main_window.h"
+#include "main/main_screen.h"
 #include "ui/model/fonts.h"
 
 namespace game {
@@ -27,7 +27,7 @@ constexpr ui::Design kForm8[] = {
 
 }  // namespace
 
-BudgetDialog::BudgetDialog(ui::Application& app, core::GameState& state, MainWindow& main)
+BudgetDialog::BudgetDialog(ui::Application& app, core::GameState& state, MainScreen& main)
     : ui::Form(app, "Form8"), state_(state), main_(main) {
   design(kForm8);
   setUpDialog();

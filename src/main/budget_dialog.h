@@ -2,31 +2,30 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "main/main_screen.h"
 #include "ui/model/controls.h"
 #include "ui/model/form.h"
 
 namespace game {
 
-class MainWindow;
-
 class BudgetDialog : public ui::Form {
  public:
-  BudgetDialog(ui::Application& app, core::GameState& state, MainWindow& main);
+  BudgetDialog(ui::Application& app, core::GameState& state, MainScreen& main);
 
-  ui::Panel Panel1{*this, "Panel1"};
-  ui::Label Label4{Panel1, "Label4"};
-  ui::Label Label3{Panel1, "Label3"};
-  ui::Label Label1{Panel1, "Label1"};
-  ui::Label Label2{Panel1, "Label2"};
-  ui::Label Label5{Panel1, "Label5"};
-  ui::Button Button1{*this, "Button1"};
+  UI_CONTROL(Panel, Panel1, *this);
+  UI_CONTROL(Label, Label4, Panel1);
+  UI_CONTROL(Label, Label3, Panel1);
+  UI_CONTROL(Label, Label1, Panel1);
+  UI_CONTROL(Label, Label2, Panel1);
+  UI_CONTROL(Label, Label5, Panel1);
+  UI_CONTROL(Button, Button1, *this);
 
  private:
   void FormActivate();
   void FormClose();
 
   core::GameState& state_;
-  MainWindow& main_;
+  MainScreen& main_;
 };
 
 }  // namespace game

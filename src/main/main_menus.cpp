@@ -1,4 +1,5 @@
 // The main window's main menu and popup menu.
+#include "main/main_rules.h"
 #include "main/main_window.h"
 
 namespace game {
@@ -10,6 +11,7 @@ void MainWindow::buildMenus() {
   N7.add(N10).add(N9).add(N13).add(N16).add(N8);
   PopupMenu1.add(N19).add(N20).add(N21).add(N22).add(N23).add(N24);
 
+  setTune(main_rules::kFirstTune);
   N6.setChecked(true);
   N14.setChecked(true);
   Livemode1.setChecked(true);
@@ -21,7 +23,7 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::showHelp(const std::function<void()>& show, const char* effect) {
-  if (state_.Sound_On) audio_.playEffect(effect);
+  playEffect(effect);
   if (show) show();
 }
 
@@ -51,8 +53,7 @@ void MainWindow::wireMenuCommands() {
     } else {
       state_.Music_On = true;
       N6.setChecked(true);
-      if (N15.caption() == "Музон №1") audio_.play(audio::MediaPlayer::Music1);
-      if (N15.caption() == "Музон №2") audio_.play(audio::MediaPlayer::Music2);
+      if (auto tune = namedTune()) audio_.play(*tune);
     }
   };
   N14.onClick = [this] {
@@ -63,15 +64,11 @@ void MainWindow::wireMenuCommands() {
   N15.onClick = [this] {
     audio_.playEffect("click.wav");
     state_.Tune_Flag = false;
-    if (N15.caption() != "Музон №1") {
-      N15.setCaption("Музон №1");
-      audio_.stop(audio::MediaPlayer::Music2);
-      if (state_.Music_On) audio_.play(audio::MediaPlayer::Music1);
-    } else {
-      N15.setCaption("Музон №2");
-      audio_.stop(audio::MediaPlayer::Music1);
-      if (state_.Music_On) audio_.play(audio::MediaPlayer::Music2);
-    }
+    // Whatever it named before, the item switches to the other tune of the two.
+    const bool toFirst = namedTune() != audio::MediaPlayer::Music1;
+    setTune(toFirst ? main_rules::kFirstTune : main_rules::kSecondTune);
+    audio_.stop(toFirst ? audio::MediaPlayer::Music2 : audio::MediaPlayer::Music1);
+    if (state_.Music_On) audio_.play(*namedTune());
     state_.Tune_Flag = true;
   };
   Livemode1.onClick = [this] {

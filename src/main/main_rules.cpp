@@ -1,5 +1,6 @@
 #include "main/main_rules.h"
 
+#include "core/ladders.h"
 #include "core/wrapping.h"
 
 namespace game::main_rules {
@@ -48,6 +49,12 @@ std::optional<Refusal> chooseActivity(core::GameState& state, Activity activity)
       break;
   }
   return std::nullopt;
+}
+
+std::optional<std::string> workReadout(std::string_view work) {
+  const core::Job* job = core::findJob(work);
+  if (!job) return std::nullopt;
+  return std::string(work) + " /" + std::to_string(job->dailyWage) + "$ в день";
 }
 
 }  // namespace game::main_rules

@@ -1,7 +1,9 @@
-// The main window's own rules: the hidden key word and the activity menu's rank gate.
+// The main window's own rules: the hidden key word, the activity menu's rank gate and the
+// job read-out of a loaded game.
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/game_state.h"
@@ -24,5 +26,12 @@ struct Refusal {
 // Choosing an activity: the idle hours start again and a search is told what it looks for;
 // a refusal comes back when the player's rank is too low for it.
 std::optional<Refusal> chooseActivity(core::GameState& state, Activity activity);
+
+// The two tunes as the tune item names them.
+inline constexpr std::string_view kFirstTune = "Музон №1";
+inline constexpr std::string_view kSecondTune = "Музон №2";
+
+// The job read-out after a load ("Дворник /10$ в день"); nullopt for a text that is no job.
+std::optional<std::string> workReadout(std::string_view work);
 
 }  // namespace game::main_rules

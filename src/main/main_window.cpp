@@ -17,13 +17,16 @@ constexpr ui::Font kRowCaption = kBold8;                   // rows of the two gr
 constexpr ui::Font kGroupTitle = kBold8.in(colors::Navy);  // the group boxes' titles
 constexpr ui::Font kMessage = kBold10.in(colors::Maroon);  // message box, game-over lines
 constexpr std::string_view kNone = core::kNone;
+constexpr ui::Bevel kLowered = ui::Bevel::Lowered;
+constexpr ui::Bevel kFlat = ui::Bevel::None;
+constexpr std::string_view kFireExit = "Пожарный выход";
 
 constexpr ui::Design kForm1[] = {
     // The play screen's size; the start screen shrinks the window until the name entry.
     {"Form1", 0, 0, 441, 343, "Байтолов Ver1.51", kDialog},
     {"Panel3", 0, 0, 441, 2},  // the rule under the menu bar
     // Money, points, rank and mood.
-    {"Panel4", 6, 14, 203, 83},
+    ui::Design{"Panel4", 6, 14, 203, 83}.bevels(kLowered),
     {"Label5", 8, 8, 0, 0, "Денег -", kCaption},
     {"Label7", 8, 25, 0, 0, "Очки -", kCaption},
     {"Label6", 8, 42, 0, 0, "Ваш статус -", kCaption},
@@ -35,10 +38,10 @@ constexpr ui::Design kForm1[] = {
     // Date and hour.
     {"Panel6", 220, 14, 166, 35},
     {"Label8", 8, 8, 0, 0, "1.1.1998", kBold11.in(colors::Navy)},
-    {"Panel7", 87, 6, 73, 23, "00:00", kBold10},
+    ui::Design{"Panel7", 87, 6, 73, 23, "00:00", kBold10}.bevels(kLowered),
     // The exit button.
-    {"Panel15", 393, 14, 35, 35},
-    {"Panel16", 8, 16, 20, 4},
+    ui::Design{"Panel15", 393, 14, 35, 35}.hint(kFireExit),
+    ui::Design{"Panel16", 8, 16, 20, 4}.bevels(kLowered).hint(kFireExit),
     {"GroupBox3", 220, 56, 212, 41, "Ваша работа", kGroupTitle},
     {"Lab_Work", 8, 17, 0, 0, "Безработный  /0$ в день", kReadout},
     {"GroupBox1", 6, 104, 203, 119, "Ваш компьютер", kGroupTitle},
@@ -63,30 +66,31 @@ constexpr ui::Design kForm1[] = {
     {"Lab_Systema", 128, 16, 0, 0, kNone, kReadout},
     {"Lab_Anti_Virus", 128, 32, 0, 0, kNone, kReadout},
     {"Lab_Language", 128, 48, 0, 0, kNone, kReadout},
-    {"Panel21", 125, 64, 76, 16, "", {}, colors::None},  // a frameless holder of the BBS
+    ui::Design{"Panel21", 125, 64, 76, 16, "", {}, colors::None}.bevels(
+        kFlat, kFlat),  // a frameless holder of the BBS
     {"Lab_BBS", 3, 0, 0, 0, kNone, kReadout},
     {"Lab_Soft", 128, 80, 0, 0, kNone, kReadout},
     // The activity menu.
-    {"Panel5", 220, 111, 214, 173},
-    {"Panel9", 2, 2, 210, 28, "Компьютерные дела", kBold11},
-    {"Panel10", 2, 30, 210, 28, "Установка  программ", kBold11},
-    {"Panel11", 2, 58, 210, 28, "Хакерство", kBold11},
-    {"Panel12", 2, 86, 210, 28, "Работа с BBS'ками", kBold11},
-    {"Panel13", 2, 114, 210, 28, "Поиск работы", kBold11},
-    {"Panel14", 2, 143, 210, 28, "Развлечения", kBold11},
+    ui::Design{"Panel5", 220, 111, 214, 173}.bevels(kLowered, kLowered),
+    ui::Design{"Panel9", 2, 2, 210, 28, "Компьютерные дела", kBold11}.bevels(kFlat, kFlat),
+    ui::Design{"Panel10", 2, 30, 210, 28, "Установка  программ", kBold11}.bevels(kFlat, kFlat),
+    ui::Design{"Panel11", 2, 58, 210, 28, "Хакерство", kBold11}.bevels(kFlat, kFlat),
+    ui::Design{"Panel12", 2, 86, 210, 28, "Работа с BBS'ками", kBold11}.bevels(kFlat, kFlat),
+    ui::Design{"Panel13", 2, 114, 210, 28, "Поиск работы", kBold11}.bevels(kFlat, kFlat),
+    ui::Design{"Panel14", 2, 143, 210, 28, "Развлечения", kBold11}.bevels(kFlat, kFlat),
     // The message box.
-    {"Panel8", 220, 293, 213, 41},
+    ui::Design{"Panel8", 220, 293, 213, 41}.bevels(kLowered),
     {"Lab_Mes1", 6, 4, 0, 0, "Итак, вы начинаете игру", kMessage},
     {"Lab_Mes2", 6, 20, 0, 0, "простым чайником ", kMessage},
     // Exit confirmation.
-    {"Panel17", 88, 120, 281, 85},
-    {"Panel18", 6, 6, 269, 73},
+    ui::Design{"Panel17", 88, 120, 281, 85}.hidden(),
+    ui::Design{"Panel18", 6, 6, 269, 73}.bevels(kLowered),
     {"Label1", 18, 10, 0, 0, "Вы действительно хотите выйти ?", kBold10.in(colors::Navy)},
     {"Button2", 40, 38, 75, 25, "Да"},
     {"Button3", 154, 38, 75, 25, "Нет"},
     // Game-over panel: five lines written by the ending.
-    {"Panel19", 80, 104, 314, 149},
-    {"Panel20", 6, 6, 302, 137},
+    ui::Design{"Panel19", 80, 104, 314, 149}.hidden(),
+    ui::Design{"Panel20", 6, 6, 302, 137}.bevels(kLowered),
     {"Label2", 14, 8, 0, 0, "", kMessage},
     {"Label3", 14, 25, 0, 0, "", kMessage},
     {"Label20", 14, 42, 0, 0, "", kMessage},
@@ -96,7 +100,7 @@ constexpr ui::Design kForm1[] = {
     {"Button6", 166, 100, 85, 27, "Выход"},
     // Start screen: the title picture and the name entry.
     {"Panel1", 0, 0, 321, 177, "", kSerifBold12},
-    {"Panel2", 8, 6, 305, 97},
+    ui::Design{"Panel2", 8, 6, 305, 97}.bevels(kLowered),
     {"Image1", 1, 1, 303, 95, "", {}, {}, "title"},
     {"Label4", 10, 117, 0, 0, "Введите свое имя:", kSerifBold12},
     {"Edit1", 10, 140, 200, 26, "", kSerifBold12.in(colors::Navy), colors::BtnFace},
@@ -119,20 +123,10 @@ MainWindow::MainWindow(ui::Application& app, core::GameState& state, core::Rando
   FormCreate();
 }
 
-// What the design table does not hold: bevels, hints and the panels hidden until needed.
+// What the design table does not hold: the highlighted activity and the rule's alignment.
 void MainWindow::setUpControls() {
-  for (ui::Panel* p : {&Panel2, &Panel4, &Panel7, &Panel8, &Panel16, &Panel18, &Panel20})
-    p->setBevelOuter(ui::Bevel::Lowered);
-  Panel21.setBevels(ui::Bevel::None, ui::Bevel::None);
-  Panel5.setBevels(ui::Bevel::Lowered, ui::Bevel::Lowered);
-  for (ui::Panel* p : activityPanels())
-    p->setBevels(ui::Bevel::None, ui::Bevel::None);
   highlight(Panel9);
   Panel3.setAlign(ui::Align::Top);  // the thin line follows the window's width
-  Panel15.setHint("Пожарный выход");
-  Panel16.setHint("Пожарный выход");
-  Panel17.setVisible(false);
-  Panel19.setVisible(false);
 }
 
 void MainWindow::wireControls() {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "core/game_state.h"
 #include "core/menu_marks.h"
 #include "core/random.h"
+#include "main/main_screen.h"
 #include "ui/model/controls.h"
 #include "ui/model/form.h"
 #include "ui/model/menu.h"
@@ -18,29 +20,7 @@
 
 namespace game {
 
-class PromotionDialog;
-
-// The read-outs of the main window that other windows change.
-enum class Readout {
-  Money,
-  Points,
-  Status,
-  Mood,
-  Work,
-  Computer,
-  Memory,
-  HDD,
-  Modem,
-  CD_ROM,
-  SB,
-  System,
-  AntiVirus,
-  Language,
-  BBS,
-  Soft
-};
-
-class MainWindow : public ui::Form {
+class MainWindow : public ui::Form, public MainScreen {
  public:
   // What the clock and the activity menu reach beyond this window. The game wires these to
   // the other windows; until a window exists its hook does nothing.
@@ -61,126 +41,125 @@ class MainWindow : public ui::Form {
     std::function<void()> showAbout;        // "О &программе"
     std::function<void()> saveGame;  // "&Сохранить игру", "Сохранить игру"
     std::function<void()> loadGame;  // "&Загрузить игру", "Загрузить игру"
+    std::function<void()> showPromotionDialog;  // a new rank
+    std::function<bool()> promotionFinalForm;   // the promotion dialog wears its final form
   };
 
   MainWindow(ui::Application& app, core::GameState& state, core::Random& random,
              audio::Audio& audio);
 
-  void setPromotionDialog(PromotionDialog& dialog) { promotion_ = &dialog; }
   Hooks hooks;
 
-  // Operations other windows call.
-  // Shows one read-out as the state has it now ...
-  void show(Readout r);
-  // ... or in the short form a screen's own rules give (a system's, a job's read-out).
-  void show(Readout r, std::string_view text);
-  // Stops the game clock while a dialog that stops it is up; `resumeClock` starts it again.
-  void pauseClock();
-  void postMessage(std::string_view line1, std::string_view line2);
-  void clickSound();
+  // The main screen's operations (main_screen.h).
+  void show(Readout r) override;
+  void show(Readout r, std::string_view text) override;
+  void postMessage(std::string_view line1, std::string_view line2) override;
+  void pauseClock() override;
+  // A lost game stays lost under its game-over panel (only a save or a load restarts the
+  // clock there).
+  void resumeClock() override;
+  void startClock() override;
+  void playEffect(std::string_view effect) override;
+  void clickSound() override;
+  void showPromotion() override;
+  void showHackerAntivirus() override;
+  core::MenuMarks menuMarks() const override;
+  void setMenuMarks(const core::MenuMarks& marks) override;
+  void leaveEnding() override;
+  void quit() override { close(); }
+
+  // After a load (main_window_save.cpp): sound and music, the captions and the read-outs as
+  // the loaded game has them.
+  void restoreAfterLoad();
+
   void Main_Message();
   void TestBM();
   void TestEmoc();
   void exitToggle();
   void newGame();
-  // Starts the game clock again after a dialog, unless the game is lost: a lost game stays
-  // lost under its game-over panel (only a save or a load restarts the clock there).
-  void resumeClock();
   // Caption after a promotion: rank, a space and the name.
   void showStatusCaption();
-  // A promotion outside the clock: the promotion dialog, then the caption with the new rank.
-  void showPromotion();
-  // The hacker's own antivirus: "Хакерский" in its read-out, which stands further left.
-  void showHackerAntivirus();
-  // Saving and loading (main_window_save.cpp): the menu settings a saved game carries, the
-  // clock that both commands start again whatever its state, the captions and the read-out
-  // position a load restores, and the way back from the game-over panel to a loaded game.
-  core::MenuMarks menuMarks() const;
-  void setMenuMarks(const core::MenuMarks& marks);
-  void startClock();
   void showNameCaption();
-  void placeReadout(Readout r, int left);
-  void leaveEnding();
   bool inPlay() const { return !Panel1.visible(); }
   bool gameOver() const { return Panel19.visible(); }
 
   // Play screen (members are declared parents first, in painting order).
-  ui::Panel Panel3{*this, "Panel3"};
-  ui::Panel Panel4{*this, "Panel4"};
-  ui::Label Label5{Panel4, "Label5"};
-  ui::Label Label7{Panel4, "Label7"};
-  ui::Label Label6{Panel4, "Label6"};
-  ui::Label Lab_Your_Name{Panel4, "Lab_Your_Name"};
-  ui::Label Lab_Money{Panel4, "Lab_Money"};
-  ui::Label Lab_Bonus{Panel4, "Lab_Bonus"};
-  ui::Label Lab_Status{Panel4, "Lab_Status"};
-  ui::Label Lab_Emoc{Panel4, "Lab_Emoc"};
-  ui::Panel Panel6{*this, "Panel6"};
-  ui::Label Label8{Panel6, "Label8"};
-  ui::Panel Panel7{Panel6, "Panel7"};
-  ui::Panel Panel15{*this, "Panel15"};
-  ui::Panel Panel16{Panel15, "Panel16"};
-  ui::GroupBox GroupBox3{*this, "GroupBox3"};
-  ui::Label Lab_Work{GroupBox3, "Lab_Work"};
-  ui::GroupBox GroupBox1{*this, "GroupBox1"};
-  ui::Label Label9{GroupBox1, "Label9"};
-  ui::Label Label10{GroupBox1, "Label10"};
-  ui::Label Label11{GroupBox1, "Label11"};
-  ui::Label Label12{GroupBox1, "Label12"};
-  ui::Label Label13{GroupBox1, "Label13"};
-  ui::Label Label14{GroupBox1, "Label14"};
-  ui::Label Lab_Computer{GroupBox1, "Lab_Computer"};
-  ui::Label Lab_Memory{GroupBox1, "Lab_Memory"};
-  ui::Label Lab_HDD{GroupBox1, "Lab_HDD"};
-  ui::Label Lab_Modem{GroupBox1, "Lab_Modem"};
-  ui::Label Lab_CD_ROM{GroupBox1, "Lab_CD_ROM"};
-  ui::Label Lab_SB{GroupBox1, "Lab_SB"};
-  ui::GroupBox GroupBox2{*this, "GroupBox2"};
-  ui::Label Label15{GroupBox2, "Label15"};
-  ui::Label Label16{GroupBox2, "Label16"};
-  ui::Label Label17{GroupBox2, "Label17"};
-  ui::Label Label18{GroupBox2, "Label18"};
-  ui::Label Label19{GroupBox2, "Label19"};
-  ui::Label Lab_Systema{GroupBox2, "Lab_Systema"};
-  ui::Label Lab_Anti_Virus{GroupBox2, "Lab_Anti_Virus"};
-  ui::Label Lab_Language{GroupBox2, "Lab_Language"};
-  ui::Panel Panel21{GroupBox2, "Panel21"};
-  ui::Label Lab_BBS{Panel21, "Lab_BBS"};
-  ui::Label Lab_Soft{GroupBox2, "Lab_Soft"};
-  ui::Panel Panel5{*this, "Panel5"};
-  ui::Panel Panel9{Panel5, "Panel9"};
-  ui::Panel Panel10{Panel5, "Panel10"};
-  ui::Panel Panel11{Panel5, "Panel11"};
-  ui::Panel Panel12{Panel5, "Panel12"};
-  ui::Panel Panel13{Panel5, "Panel13"};
-  ui::Panel Panel14{Panel5, "Panel14"};
-  ui::Panel Panel8{*this, "Panel8"};
-  ui::Label Lab_Mes1{Panel8, "Lab_Mes1"};
-  ui::Label Lab_Mes2{Panel8, "Lab_Mes2"};
+  UI_CONTROL(Panel, Panel3, *this);
+  UI_CONTROL(Panel, Panel4, *this);
+  UI_CONTROL(Label, Label5, Panel4);
+  UI_CONTROL(Label, Label7, Panel4);
+  UI_CONTROL(Label, Label6, Panel4);
+  UI_CONTROL(Label, Lab_Your_Name, Panel4);
+  UI_CONTROL(Label, Lab_Money, Panel4);
+  UI_CONTROL(Label, Lab_Bonus, Panel4);
+  UI_CONTROL(Label, Lab_Status, Panel4);
+  UI_CONTROL(Label, Lab_Emoc, Panel4);
+  UI_CONTROL(Panel, Panel6, *this);
+  UI_CONTROL(Label, Label8, Panel6);
+  UI_CONTROL(Panel, Panel7, Panel6);
+  UI_CONTROL(Panel, Panel15, *this);
+  UI_CONTROL(Panel, Panel16, Panel15);
+  UI_CONTROL(GroupBox, GroupBox3, *this);
+  UI_CONTROL(Label, Lab_Work, GroupBox3);
+  UI_CONTROL(GroupBox, GroupBox1, *this);
+  UI_CONTROL(Label, Label9, GroupBox1);
+  UI_CONTROL(Label, Label10, GroupBox1);
+  UI_CONTROL(Label, Label11, GroupBox1);
+  UI_CONTROL(Label, Label12, GroupBox1);
+  UI_CONTROL(Label, Label13, GroupBox1);
+  UI_CONTROL(Label, Label14, GroupBox1);
+  UI_CONTROL(Label, Lab_Computer, GroupBox1);
+  UI_CONTROL(Label, Lab_Memory, GroupBox1);
+  UI_CONTROL(Label, Lab_HDD, GroupBox1);
+  UI_CONTROL(Label, Lab_Modem, GroupBox1);
+  UI_CONTROL(Label, Lab_CD_ROM, GroupBox1);
+  UI_CONTROL(Label, Lab_SB, GroupBox1);
+  UI_CONTROL(GroupBox, GroupBox2, *this);
+  UI_CONTROL(Label, Label15, GroupBox2);
+  UI_CONTROL(Label, Label16, GroupBox2);
+  UI_CONTROL(Label, Label17, GroupBox2);
+  UI_CONTROL(Label, Label18, GroupBox2);
+  UI_CONTROL(Label, Label19, GroupBox2);
+  UI_CONTROL(Label, Lab_Systema, GroupBox2);
+  UI_CONTROL(Label, Lab_Anti_Virus, GroupBox2);
+  UI_CONTROL(Label, Lab_Language, GroupBox2);
+  UI_CONTROL(Panel, Panel21, GroupBox2);
+  UI_CONTROL(Label, Lab_BBS, Panel21);
+  UI_CONTROL(Label, Lab_Soft, GroupBox2);
+  UI_CONTROL(Panel, Panel5, *this);
+  UI_CONTROL(Panel, Panel9, Panel5);
+  UI_CONTROL(Panel, Panel10, Panel5);
+  UI_CONTROL(Panel, Panel11, Panel5);
+  UI_CONTROL(Panel, Panel12, Panel5);
+  UI_CONTROL(Panel, Panel13, Panel5);
+  UI_CONTROL(Panel, Panel14, Panel5);
+  UI_CONTROL(Panel, Panel8, *this);
+  UI_CONTROL(Label, Lab_Mes1, Panel8);
+  UI_CONTROL(Label, Lab_Mes2, Panel8);
   // Exit confirmation.
-  ui::Panel Panel17{*this, "Panel17"};
-  ui::Panel Panel18{Panel17, "Panel18"};
-  ui::Label Label1{Panel18, "Label1"};
-  ui::Button Button2{Panel18, "Button2"};
-  ui::Button Button3{Panel18, "Button3"};
+  UI_CONTROL(Panel, Panel17, *this);
+  UI_CONTROL(Panel, Panel18, Panel17);
+  UI_CONTROL(Label, Label1, Panel18);
+  UI_CONTROL(Button, Button2, Panel18);
+  UI_CONTROL(Button, Button3, Panel18);
   // Game-over panel.
-  ui::Panel Panel19{*this, "Panel19"};
-  ui::Panel Panel20{Panel19, "Panel20"};
-  ui::Label Label2{Panel20, "Label2"};
-  ui::Label Label3{Panel20, "Label3"};
-  ui::Label Label20{Panel20, "Label20"};
-  ui::Label Label21{Panel20, "Label21"};
-  ui::Label Label22{Panel20, "Label22"};
-  ui::Button Button5{Panel20, "Button5"};
-  ui::Button Button6{Panel20, "Button6"};
+  UI_CONTROL(Panel, Panel19, *this);
+  UI_CONTROL(Panel, Panel20, Panel19);
+  UI_CONTROL(Label, Label2, Panel20);
+  UI_CONTROL(Label, Label3, Panel20);
+  UI_CONTROL(Label, Label20, Panel20);
+  UI_CONTROL(Label, Label21, Panel20);
+  UI_CONTROL(Label, Label22, Panel20);
+  UI_CONTROL(Button, Button5, Panel20);
+  UI_CONTROL(Button, Button6, Panel20);
 
   // Start screen, declared last so that it lies over the play screen until the name entry.
-  ui::Panel Panel1{*this, "Panel1"};
-  ui::Panel Panel2{Panel1, "Panel2"};
-  ui::Image Image1{Panel2, "Image1"};
-  ui::Label Label4{Panel1, "Label4"};
-  ui::Edit Edit1{Panel1, "Edit1"};
-  ui::Button Button1{Panel1, "Button1"};
+  UI_CONTROL(Panel, Panel1, *this);
+  UI_CONTROL(Panel, Panel2, Panel1);
+  UI_CONTROL(Image, Image1, Panel2);
+  UI_CONTROL(Label, Label4, Panel1);
+  UI_CONTROL(Edit, Edit1, Panel1);
+  UI_CONTROL(Button, Button1, Panel1);
 
   // The game clock and the start-screen intro timer.
   ui::Timer Timer1{*this, "Timer1", 1000, false};
@@ -225,6 +204,7 @@ class MainWindow : public ui::Form {
   void FormCreate();
   void Button1Click();
   void Timer1Timer();
+  bool promotionFinalForm() const;
   void Timer2Timer();
   void activityClick(ui::Panel& panel);
   void highlight(ui::Panel& panel);
@@ -234,12 +214,15 @@ class MainWindow : public ui::Form {
   void FormKeyDown(ui::Key key);
   void hiddenWordKey(char32_t upper);
   std::array<ui::Panel*, 6> activityPanels();
+  // The tune item: its text is a saved setting, read back as it stands.
+  void setTune(std::string_view tune);
+  std::optional<audio::MediaPlayer> namedTune() const;
   ui::Label& readoutLabel(Readout r);
 
   core::GameState& state_;
   core::Random& random_;
   audio::Audio& audio_;
-  PromotionDialog* promotion_ = nullptr;
+  std::string tune_;
 };
 
 }  // namespace game

@@ -4,10 +4,11 @@
 #include "core/ladders.h"
 #include "core/status_rules.h"
 #include "main/main_window.h"
-#include "main/promotion_dialog.h"
 
 namespace game {
 
+// The rules run the hour; the window shows what they report, and opens the dialogs the hour
+// calls for at the point where the hour stands still for them.
 void MainWindow::Timer1Timer() {
   Timer1.setInterval(1000);
   if (core::clock::advanceHour(state_).wagePaid) show(Readout::Money);
@@ -15,12 +16,11 @@ void MainWindow::Timer1Timer() {
   Label8.setText(core::dateText(state_));
   show(Readout::Points);
 
-  for (int check = 1; check <= 4; ++check) {
-    const bool finalForm = promotion_ && promotion_->finalForm();
-    if (!core::clock::promotionDue(state_, check, finalForm)) continue;
-    core::clock::applyPromotion(state_, check);
+  int check = 0;
+  while (auto promoted = core::clock::promotion(state_, check + 1, promotionFinalForm())) {
+    check = *promoted;
     if (check < 4) show(Readout::Status);
-    if (promotion_) promotion_->showModal();
+    if (hooks.showPromotionDialog) hooks.showPromotionDialog();
     showStatusCaption();
   }
 
@@ -30,16 +30,19 @@ void MainWindow::Timer1Timer() {
   if (core::clock::virusAttackDue(state_, random_, scanShown) && hooks.showVirusAttack) {
     hooks.showVirusAttack();
   }
-  if (core::clock::bankrupt(state_)) TestBM();
-  core::clock::brokeMood(state_);
-  if (core::clock::moodDecay(state_)) TestEmoc();
+  const core::clock::HourReport hour = core::clock::endOfHour(state_, random_);
+  if (hour.bankrupt) TestBM();
+  if (hour.depression) TestEmoc();
   show(Readout::Mood);
-  if (core::clock::growSoftware(state_, random_)) show(Readout::Soft);
-  core::clock::hackerPoints(state_, random_);
-  if (core::clock::monthStart(state_)) {
-    if (state_.Sound_On) audio_.playEffect("click.wav");
+  if (hour.softGrew) show(Readout::Soft);
+  if (hour.monthStart) {
+    playEffect("click.wav");
     if (hooks.settleMonth) hooks.settleMonth();
   }
+}
+
+bool MainWindow::promotionFinalForm() const {
+  return hooks.promotionFinalForm && hooks.promotionFinalForm();
 }
 
 void MainWindow::Main_Message() {

@@ -1,11 +1,10 @@
 // What the hacker attack changes on the main window beyond its plain read-outs.
 #include "main/main_window.h"
-#include "main/promotion_dialog.h"
 
 namespace game {
 
 void MainWindow::showPromotion() {
-  if (promotion_) promotion_->showModal();
+  if (hooks.showPromotionDialog) hooks.showPromotionDialog();
   showStatusCaption();
 }
 

@@ -71,6 +71,10 @@ void MainWindow::activityClick(ui::Panel& panel) {
   }
 }
 
+void MainWindow::playEffect(std::string_view effect) {
+  if (state_.Sound_On) audio_.playEffect(effect);
+}
+
 void MainWindow::clickSound() {
   if (state_.Sound_On) audio_.play(audio::MediaPlayer::Click);
 }

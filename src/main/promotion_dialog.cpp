@@ -1,6 +1,6 @@
 #include "main/promotion_dialog.h"
 
-#include "main/main_window.h"
+#include "main/main_screen.h"
 #include "ui/model/fonts.h"
 
 namespace game {
@@ -24,9 +24,8 @@ constexpr ui::Design kForm17[] = {
 
 }  // namespace
 
-PromotionDialog::PromotionDialog(ui::Application& app, core::GameState& state, audio::Audio& audio,
-                                 MainWindow& main)
-    : ui::Form(app, "Form17"), state_(state), audio_(audio), main_(main) {
+PromotionDialog::PromotionDialog(ui::Application& app, core::GameState& state, MainScreen& main)
+    : ui::Form(app, "Form17"), state_(state), main_(main) {
   design(kForm17);
   setUpDialog();
   Panel1.setBevels(ui::Bevel::Lowered, ui::Bevel::Lowered);
@@ -35,7 +34,7 @@ PromotionDialog::PromotionDialog(ui::Application& app, core::GameState& state, a
     main_.resumeClock();
     close();
   };
-  Button2.onClick = [this] { main_.close(); };
+  Button2.onClick = [this] { main_.quit(); };
 
   onActivate = [this] { FormActivate(); };
   centre();
@@ -48,7 +47,7 @@ void PromotionDialog::FormActivate() {
   setBorderIcons(ui::kNoBorderIcons);
   main_.pauseClock();
   Label4.setText(state_.Status);
-  if (state_.Status == "Хакер" && state_.Sound_On) audio_.playEffect("ok_hack.wav");
+  if (state_.Status == "Хакер") main_.playEffect("ok_hack.wav");
   if (state_.Bonus >= 200 && state_.Status == "Хакер") {
     showFinalForm();
     state_.Status = "Агент ФБР";

@@ -1,42 +1,42 @@
 // Form17: congratulates the player on a new rank; its final form ends the game in victory.
 #pragma once
 
-#include "audio/audio.h"
 #include "core/game_state.h"
+#include "main/main_screen.h"
 #include "ui/model/controls.h"
 #include "ui/model/form.h"
 
 namespace game {
 
-class MainWindow;
-
 class PromotionDialog : public ui::Form {
  public:
-  PromotionDialog(ui::Application& app, core::GameState& state, audio::Audio& audio,
-                  MainWindow& main);
+  PromotionDialog(ui::Application& app, core::GameState& state, MainScreen& main);
 
-  // Other windows recognise the final form by its second line.
-  bool finalForm() const { return Label2.text() == "Вы достигли секретного"; }
-  // The two looks of the dialog, for a load that calls for one of them.
-  void showNormalForm();
-  void showFinalForm();
+  // The clock promotes no further once the dialog wears its final form.
+  bool finalForm() const { return finalForm_; }
+  // After a load: the look the loaded rank calls for. A "Хакер" short of 200 points matches
+  // neither look, and the dialog keeps the one it has.
+  void restoreAfterLoad();
 
-  ui::Panel Panel1{*this, "Panel1"};
-  ui::Image Image1{Panel1, "Image1"};
-  ui::Label Label1{Panel1, "Label1"};
-  ui::Label Label2{Panel1, "Label2"};
-  ui::Label Label3{Panel1, "Label3"};
-  ui::Label Label4{Panel1, "Label4"};
-  ui::Label Label5{Panel1, "Label5"};
-  ui::Button Button1{*this, "Button1"};
-  ui::Button Button2{*this, "Button2"};
+  UI_CONTROL(Panel, Panel1, *this);
+  UI_CONTROL(Image, Image1, Panel1);
+  UI_CONTROL(Label, Label1, Panel1);
+  UI_CONTROL(Label, Label2, Panel1);
+  UI_CONTROL(Label, Label3, Panel1);
+  UI_CONTROL(Label, Label4, Panel1);
+  UI_CONTROL(Label, Label5, Panel1);
+  UI_CONTROL(Button, Button1, *this);
+  UI_CONTROL(Button, Button2, *this);
 
  private:
   void FormActivate();
+  // The two looks of the dialog.
+  void showNormalForm();
+  void showFinalForm();
 
   core::GameState& state_;
-  audio::Audio& audio_;
-  MainWindow& main_;
+  MainScreen& main_;
+  bool finalForm_ = false;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 namespace game {
 
 void PromotionDialog::showNormalForm() {
+  finalForm_ = false;
   setOuterWidth(262);
   Panel1.setWidth(243);
   Label4.setVisible(true);
@@ -16,6 +17,7 @@ void PromotionDialog::showNormalForm() {
 }
 
 void PromotionDialog::showFinalForm() {
+  finalForm_ = true;
   setOuterWidth(286);
   Panel1.setWidth(267);
   Label4.setVisible(false);
@@ -26,6 +28,12 @@ void PromotionDialog::showFinalForm() {
   Label2.setText("Вы достигли секретного");
   Label3.setText("статуса спец хакера и вас");
   Label5.setText("пригласили на работу в ФБР !");
+}
+
+void PromotionDialog::restoreAfterLoad() {
+  const bool hacker = state_.Status == "Хакер";
+  if (state_.Bonus < 200 && !hacker) showNormalForm();
+  if (state_.Bonus >= 200 && hacker) showFinalForm();
 }
 
 }  // namespace game

@@ -314,4 +314,11 @@ Decoded decodeFile(std::string_view bytes, const core::GameState& current) {
   return d;
 }
 
+bool penalizeTampering(Decoded& file) {
+  if (file.checksMatch) return false;
+  file.state.Money = 0;
+  file.state.Bonus = 0;
+  return true;
+}
+
 }  // namespace save

@@ -77,4 +77,8 @@ struct Decoded {
 // Reads a whole file, checking everything before anything is taken over.
 Decoded decodeFile(std::string_view bytes, const core::GameState& current);
 
+// A file whose checks fail was changed by hand: its game is taken without money or points.
+// Returns whether the penalty applied.
+bool penalizeTampering(Decoded& file);
+
 }  // namespace save

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "main/main_window.h"
+#include "main/main_screen.h"
 #include "ui/model/application.h"
 
 namespace game {
@@ -35,9 +35,8 @@ std::string withSaveExtension(const std::string& name) {
   return ext == ".sav" ? name : name + ".sav";
 }
 
-SaveLoadWindow::SaveLoadWindow(ui::Application& app, core::GameState& state, audio::Audio& audio,
-                               MainWindow& main)
-    : ui::Form(app, "Form16"), state_(state), audio_(audio), main_(main) {
+SaveLoadWindow::SaveLoadWindow(ui::Application& app, core::GameState& state, MainScreen& main)
+    : ui::Form(app, "Form16"), state_(state), main_(main) {
   setCaption("Save/Load game");
   setBorderIcons(ui::kNoBorderIcons);
   setUpDialog(200, 100);
@@ -101,15 +100,14 @@ void SaveLoadWindow::VLoad() {
   }
 
   // The whole file is good: only now does the game change.
+  const bool tampered = save::penalizeTampering(file);
   state_ = std::move(file.state);
   main_.setMenuMarks(file.marks);
   main_.leaveEnding();
   // Posting sets Mes_Shown and Mes_Time from the loaded hours, so the message lasts ten
   // hours of the loaded game.
   main_.postMessage("Игра, сохраненная игроком", "успешно восстановлена :)");
-  if (!file.checksMatch) {
-    state_.Money = 0;
-    state_.Bonus = 0;
+  if (tampered) {
     main_.postMessage("А вот жульничать нехорошо !", "Глянь скока у тебя денег :)");
   }
 }

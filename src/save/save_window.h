@@ -5,20 +5,17 @@
 #include <functional>
 #include <string>
 
-#include "audio/audio.h"
 #include "core/game_state.h"
+#include "main/main_screen.h"
 #include "save/save_file.h"
 #include "save/save_format.h"
 #include "ui/model/form.h"
 
 namespace game {
 
-class MainWindow;
-
 class SaveLoadWindow : public ui::Form {
  public:
-  SaveLoadWindow(ui::Application& app, core::GameState& state, audio::Audio& audio,
-                 MainWindow& main);
+  SaveLoadWindow(ui::Application& app, core::GameState& state, MainScreen& main);
 
   // Redraws every window from the state after a load; the game wires it, since it alone
   // knows every window.
@@ -43,8 +40,7 @@ class SaveLoadWindow : public ui::Form {
   void refuse(const save::Decoded& why, const std::string& path);
 
   core::GameState& state_;
-  audio::Audio& audio_;
-  MainWindow& main_;
+  MainScreen& main_;
   save::FileSystem* fs_ = &save::systemFileSystem();
   std::string lastFolder_;
 };

@@ -1,7 +1,7 @@
 #include "work/bbs_window.h"
 
 #include "core/ladders.h"
-#include "main/main_window.h"
+#include "main/main_screen.h"
 #include "ui/model/fonts.h"
 
 namespace game {
@@ -15,6 +15,9 @@ namespace {
 constexpr ui::Font kNavy = fonts::kBold8.in(colors::Navy);
 constexpr ui::Font kBlack = fonts::kBold8;
 
+constexpr ui::Bevel kLowered = ui::Bevel::Lowered;
+
+// What a call changes goes back to these rows when it ends.
 constexpr ui::Design kForm7[] = {
     // control  left top   w    h   text                          font
     {"Button2", 8, 8, 137, 25, "Звонить на OrvoBBS", kBlack},
@@ -25,39 +28,40 @@ constexpr ui::Design kForm7[] = {
     {"Panel1", 156, 8, 124, 87, "", {}, colors::Black},
     {"Image1", 1, 1, 122, 85, "", {}, {}, "computer_bbs"},
     {"Button3", 196, 102, 75, 25, "Вернуться", fonts::kDialog},
-    // The call panel, over everything above while a call is on.
-    {"Panel2", 5, 8, 277, 161, "", kNavy},
-    {"Label3", 8, 8, 0, 0, "ATZ OK", kNavy},
-    {"Label4", 8, 24, 0, 0, "ATDT", kNavy},  // the dial command as typed so far
-    {"Label5", 8, 40, 0, 0, "Calling...", kNavy},
+    // The call panel, over everything above while a call is on; the dialling scene.
+    ui::Design{"Panel2", 5, 8, 277, 161, "", kNavy}.bevels(kLowered),
+    ui::Design{"Label3", 8, 8, 0, 0, "ATZ OK", kNavy}.hidden(),
+    ui::Design{"Label4", 8, 24, 0, 0, "ATDT", kNavy}.hidden(),  // the dial command as typed so far
+    ui::Design{"Label5", 8, 40, 0, 0, "Calling...", kNavy}.hidden(),
     {"Label6", 8, 72, 0, 0, "", kBlack},  // line state
-    {"Panel3", 8, 8, 257, 33, "Вас приветствует OrvoBBS !",
-     fonts::kBold8.ofSize(15).in(colors::Purple)},
-    {"Label8", 40, 48, 0, 0, "Что вы хотите сделать на BBS ?", kNavy},  // results of actions
-    {"Label9", 40, 64, 0, 0, "Закачали: 0Mb", kBlack},
-    {"Label10", 152, 64, 0, 0, "Забрали: 0Mb", kBlack},
-    {"Label11", 72, 77, 0, 0, "Ваш статус: Низкий", kBlack},
-    {"Button5", 16, 96, 81, 25, "Сообщения", kNavy},
-    {"Button6", 96, 96, 81, 25, "Закачать", kNavy},
-    {"Button7", 176, 96, 81, 25, "Забрать", kNavy},
-    {"Gauge1", 16, 125, 241, 17, "", fonts::kBold8.in(colors::White), colors::White},
+    // The board, shown only on line.
+    ui::Design{"Panel3", 8, 8, 257, 33, "Вас приветствует OrvoBBS !",
+               fonts::kBold8.ofSize(15).in(colors::Purple)}
+        .hidden(),
+    ui::Design{"Label8", 40, 48, 0, 0, "Что вы хотите сделать на BBS ?", kNavy}
+        .hidden(),  // results of actions
+    ui::Design{"Label9", 40, 64, 0, 0, "Закачали: 0Mb", kBlack}.hidden(),
+    ui::Design{"Label10", 152, 64, 0, 0, "Забрали: 0Mb", kBlack}.hidden(),
+    ui::Design{"Label11", 72, 77, 0, 0, "Ваш статус: Низкий", kBlack}.hidden(),
+    ui::Design{"Button5", 16, 96, 81, 25, "Сообщения", kNavy}.hidden(),
+    ui::Design{"Button6", 96, 96, 81, 25, "Закачать", kNavy}.hidden(),
+    ui::Design{"Button7", 176, 96, 81, 25, "Забрать", kNavy}.hidden(),
+    ui::Design{"Gauge1", 16, 125, 241, 17, "", fonts::kBold8.in(colors::White), colors::White}
+        .hidden(),
     {"Button4", 99, 128, 75, 25, "Hangup", kNavy},
 };
 
 }  // namespace
 
 BbsWindow::BbsWindow(ui::Application& app, core::GameState& state, core::Random& random,
-                     audio::Audio& audio, MainWindow& main)
-    : ui::Form(app, "Form7"), state_(state), random_(random), audio_(audio), main_(main) {
+                     MainScreen& main)
+    : ui::Form(app, "Form7"), state_(state), random_(random), main_(main) {
   setBorderIcons(ui::kNoBorderIcons);
   setUpDialog(288, 136);
   setOuterHeight(kIdleHeight);
   design(kForm7);
-  Panel2.setBevelOuter(ui::Bevel::Lowered);
   Gauge1.setForeColor(colors::BtnFace);
   showCallPanel(false);
-  for (ui::Control* c : onLineControls())
-    c->hide();
 
   Button1.onClick = [this] { Button1Click(); };
   Button2.onClick = [this] { Button2Click(); };
@@ -89,17 +93,16 @@ void BbsWindow::FormActivate() {
   Timer1.stop();
   Timer2.stop();
   Gauge1.hide();
-  Gauge1.setProgress(0);
+  showProgress(0);
   setOuterWidth(294);
-  Panel2.setBounds({5, 8, 277, 161});
-  Label3.hide();
+  // The dial command keeps what it had typed.
+  backToDesign({&Panel2, &Label3, &Label5, &Label6, &Button4});
   Label4.hide();
-  Label5.hide();
-  Label6.setText("");
-  Button4.setTop(128);
+  line_.busy = false;
   // A dropped transfer leaves "Hangup" disabled otherwise, and perhaps no way off the line.
   Button4.setEnabled(true);
   Panel3.hide();
+  line_.onLine = false;
   state_.Dial_Count = 0;
   const auto lines = bbs::advice(state_);
   Label1.setText(lines[0]);
@@ -116,12 +119,12 @@ void BbsWindow::Button1Click() {
   if (Panel2.visible()) return;  // covered by the call panel: only a key could reach it
   const bbs::OwnBbs change = bbs::toggleOwnBbs(state_, Edit1.text());
   if (change == bbs::OwnBbs::Unchanged) return;
-  if (state_.Sound_On) audio_.playEffect("yes.wav");
+  main_.playEffect("yes.wav");
   showOwnBbs(change == bbs::OwnBbs::Created);
   main_.show(Readout::BBS);
 }
 
-void BbsWindow::restoreFromState() {
+void BbsWindow::restoreAfterLoad() {
   const bool exists = core::owned(state_.BBS);
   showOwnBbs(exists);
   if (exists) Edit1.setText(state_.BBS);
@@ -142,6 +145,16 @@ void BbsWindow::say(std::string_view text, int left) {
   Label8.setText(text);
 }
 
+void BbsWindow::showLineState(std::string_view text, bool busy) {
+  Label6.setText(text);
+  line_.busy = busy;
+}
+
+void BbsWindow::showProgress(int percent) {
+  progress_ = percent;
+  Gauge1.setProgress(percent);
+}
+
 void BbsWindow::leave() {
   close();
 }
@@ -149,20 +162,16 @@ void BbsWindow::leave() {
 // "Hangup" and "Вернуться" alike: back to the idle look.
 void BbsWindow::hangUp() {
   centre();
-  Panel2.setHeight(161);
   state_.Transfer_Mode = static_cast<int>(bbs::Transfer::None);
-  Button4.setTop(128);
   setCaption(bbs::kCaption);
-  Gauge1.setProgress(0);
-  Label3.hide();
-  Label4.hide();
-  Label5.hide();
-  Label4.setText(bbs::dialCommand(0));
+  showProgress(0);
+  backToDesign({&Panel2, &Button4, &Label3, &Label4, &Label5, &Label6});
+  line_.busy = false;
   showCallPanel(false);
-  Label6.setText("");
   Label6.show();
   for (ui::Control* c : onLineControls())
     c->hide();
+  line_.onLine = false;
   say(bbs::kAskWhat.text, bbs::kAskWhat.left);
   Button6.setEnabled(true);
   Button7.setEnabled(true);

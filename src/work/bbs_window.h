@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "audio/audio.h"
 #include "core/game_state.h"
 #include "core/random.h"
+#include "main/main_screen.h"
 #include "ui/model/controls.h"
 #include "ui/model/form.h"
 #include "ui/model/timer.h"
@@ -14,16 +14,13 @@
 
 namespace game {
 
-class MainWindow;
-
 class BbsWindow : public ui::Form {
  public:
-  BbsWindow(ui::Application& app, core::GameState& state, core::Random& random, audio::Audio& audio,
-            MainWindow& main);
+  BbsWindow(ui::Application& app, core::GameState& state, core::Random& random, MainScreen& main);
 
   // After a load: the own BBS's name field and button, and the standing lines, as the loaded
   // game has them. A game without an own BBS gets the look of one that never had any.
-  void restoreFromState();
+  void restoreAfterLoad();
   // A virus destroyed the own BBS: the name field is free for a new one.
   void showNoOwnBbs() { showOwnBbs(false); }
   // The call panel as the scene leaves it on line.
@@ -36,30 +33,30 @@ class BbsWindow : public ui::Form {
   static constexpr int kOnLineHeight = 223;
 
   // Idle controls.
-  ui::Button Button2{*this, "Button2"};
-  ui::Button Button1{*this, "Button1"};
-  ui::Edit Edit1{*this, "Edit1"};
-  ui::Label Label1{*this, "Label1"};
-  ui::Label Label2{*this, "Label2"};
-  ui::Panel Panel1{*this, "Panel1"};
-  ui::Image Image1{Panel1, "Image1"};
-  ui::Button Button3{*this, "Button3"};
+  UI_CONTROL(Button, Button2, *this);
+  UI_CONTROL(Button, Button1, *this);
+  UI_CONTROL(Edit, Edit1, *this);
+  UI_CONTROL(Label, Label1, *this);
+  UI_CONTROL(Label, Label2, *this);
+  UI_CONTROL(Panel, Panel1, *this);
+  UI_CONTROL(Image, Image1, Panel1);
+  UI_CONTROL(Button, Button3, *this);
   // The call panel: the dialling scene, then the board.
-  ui::Panel Panel2{*this, "Panel2"};
-  ui::Label Label3{Panel2, "Label3"};
-  ui::Label Label4{Panel2, "Label4"};
-  ui::Label Label5{Panel2, "Label5"};
-  ui::Label Label6{Panel2, "Label6"};
-  ui::Panel Panel3{Panel2, "Panel3"};
-  ui::Label Label8{Panel2, "Label8"};
-  ui::Label Label9{Panel2, "Label9"};
-  ui::Label Label10{Panel2, "Label10"};
-  ui::Label Label11{Panel2, "Label11"};
-  ui::Button Button5{Panel2, "Button5"};
-  ui::Button Button6{Panel2, "Button6"};
-  ui::Button Button7{Panel2, "Button7"};
-  ui::Gauge Gauge1{Panel2, "Gauge1"};
-  ui::Button Button4{Panel2, "Button4"};
+  UI_CONTROL(Panel, Panel2, *this);
+  UI_CONTROL(Label, Label3, Panel2);
+  UI_CONTROL(Label, Label4, Panel2);
+  UI_CONTROL(Label, Label5, Panel2);
+  UI_CONTROL(Label, Label6, Panel2);
+  UI_CONTROL(Panel, Panel3, Panel2);
+  UI_CONTROL(Label, Label8, Panel2);
+  UI_CONTROL(Label, Label9, Panel2);
+  UI_CONTROL(Label, Label10, Panel2);
+  UI_CONTROL(Label, Label11, Panel2);
+  UI_CONTROL(Button, Button5, Panel2);
+  UI_CONTROL(Button, Button6, Panel2);
+  UI_CONTROL(Button, Button7, Panel2);
+  UI_CONTROL(Gauge, Gauge1, Panel2);
+  UI_CONTROL(Button, Button4, Panel2);
 
   ui::Timer Timer1{*this, "Timer1", 100, false};  // the dialling scene
   ui::Timer Timer2{*this, "Timer2", 100, false};  // a transfer, Transfer_Delay ms per percent
@@ -79,14 +76,19 @@ class BbsWindow : public ui::Form {
   void leave();
   void hangUp();
   void say(std::string_view text, int left);
+  // The line-state label reads `text`, the dialling scene's line as it says.
+  void showLineState(std::string_view text, bool busy);
+  void showProgress(int percent);
   void showOwnBbs(bool exists);
   // What only the board shows: hidden from the hang-up until the next time on line.
   std::array<ui::Control*, 9> onLineControls();
 
   core::GameState& state_;
   core::Random& random_;
-  audio::Audio& audio_;
-  MainWindow& main_;
+  MainScreen& main_;
+  // The call as the window shows it: the line busy or on line, a transfer's percent.
+  work::bbs::Line line_;
+  int progress_ = 0;
 };
 
 }  // namespace game

@@ -27,8 +27,7 @@ void BbsWindow::Button2Click() {
 }
 
 void BbsWindow::Timer1Timer() {
-  const bbs::Line line{Label6.text() == bbs::kBusy, Panel3.visible()};
-  for (const bbs::SceneRow* row : bbs::dialTick(state_, random_, line))
+  for (const bbs::SceneRow* row : bbs::dialTick(state_, random_, line_))
     play(*row);
 }
 
@@ -47,7 +46,7 @@ void BbsWindow::play(const bbs::SceneRow& row) {
       Label5.show();
       break;
     case bbs::Action::LineBusy:
-      Label6.setText(row.line);
+      showLineState(row.line, true);
       Label6.show();
       setCaption(row.caption);
       break;
@@ -55,9 +54,9 @@ void BbsWindow::play(const bbs::SceneRow& row) {
       Label6.setVisible(!Label6.visible());
       break;
     case bbs::Action::Connect:
-      Label6.setText(row.line);
+      showLineState(row.line, false);
       setCaption(row.caption);
-      if (state_.Sound_On) audio_.playEffect("click.wav");
+      main_.playEffect("click.wav");
       break;
     case bbs::Action::GoOnLine:
       goOnLine();
@@ -74,10 +73,11 @@ void BbsWindow::goOnLine() {
   Label3.hide();
   Label4.hide();
   Label5.hide();
-  Label6.setText("");
+  showLineState("", false);
   for (ui::Control* c : onLineControls())
     c->show();
-  Gauge1.setProgress(0);
+  line_.onLine = true;
+  showProgress(0);
 }
 
 }  // namespace game

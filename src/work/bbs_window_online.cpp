@@ -1,5 +1,4 @@
 // The BBS window on line: the message board, one upload and one download per call.
-#include "main/main_window.h"
 #include "work/bbs_window.h"
 
 namespace game {
@@ -12,7 +11,7 @@ void BbsWindow::Button5Click() {
 }
 
 void BbsWindow::Button6Click() {
-  switch (bbs::startUpload(state_, random_, Gauge1.progress())) {
+  switch (bbs::startUpload(state_, random_, progress_)) {
     case bbs::Start::Refused:
       say(bbs::kNoSoftware.text, bbs::kNoSoftware.left);
       break;
@@ -25,12 +24,12 @@ void BbsWindow::Button6Click() {
 }
 
 void BbsWindow::Button7Click() {
-  if (bbs::startDownload(state_, random_, Gauge1.progress()) == bbs::Start::Started)
+  if (bbs::startDownload(state_, random_, progress_) == bbs::Start::Started)
     startGauge(Button7, bbs::kDownloading);
 }
 
 void BbsWindow::startGauge(ui::Button& used, const bbs::Say& text) {
-  Gauge1.setProgress(0);
+  showProgress(0);
   Timer2.setInterval(state_.Transfer_Delay);
   Timer2.start();
   Button4.setEnabled(false);
@@ -39,8 +38,8 @@ void BbsWindow::startGauge(ui::Button& used, const bbs::Say& text) {
 }
 
 void BbsWindow::Timer2Timer() {
-  if (Gauge1.progress() < 100) Gauge1.setProgress(Gauge1.progress() + 1);
-  if (Gauge1.progress() < 100) return;
+  if (progress_ < 100) showProgress(progress_ + 1);
+  if (progress_ < 100) return;
   Timer2.stop();
   Button4.setEnabled(true);
   if (auto end = bbs::finishTransfer(state_, random_)) showTransferEnd(*end);

@@ -1,6 +1,8 @@
 #include "work/jobs_window.h"
 
-#include "main/main_window.h"
+#include <utility>
+#include "main/main_screen.h"
+
 #include "ui/model/fonts.h"
 #include "work/jobs_rules.h"
 
@@ -31,7 +33,7 @@ constexpr ui::Design kForm6[] = {
 
 }  // namespace
 
-JobsWindow::JobsWindow(ui::Application& app, core::GameState& state, MainWindow& main)
+JobsWindow::JobsWindow(ui::Application& app, core::GameState& state, MainScreen& main)
     : ui::Form(app, "Form6"), state_(state), main_(main) {
   design(kForm6);
   setUpDialog();
@@ -76,7 +78,7 @@ void JobsWindow::Timer1Timer() {
   for (std::size_t i = 0; i < jobs::kJobCount; ++i) {
     if (offered[i]) jobButton(i).setEnabled(true);
   }
-  setCaption(jobs::blinkCaption(caption(), state_));
+  showCaption(jobs::blinkCaption(caption_, state_));
   const auto lines = jobs::advice(state_);
   for (std::size_t i = 0; i < 3; ++i)
     adviceLabels()[i]->setText(lines[i]);
@@ -86,7 +88,12 @@ void JobsWindow::takeJob(std::size_t index) {
   const jobs::JobOffer* job = jobs::hire(state_, index);
   if (!job) return;
   main_.show(Readout::Work, job->labWork);
-  setCaption(jobs::hiredCaption(*job));
+  showCaption(jobs::hiredCaption(*job));
+}
+
+void JobsWindow::showCaption(std::string text) {
+  caption_ = std::move(text);
+  setCaption(caption_);
 }
 
 }  // namespace game

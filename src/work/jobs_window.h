@@ -3,40 +3,43 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "core/game_state.h"
+#include "main/main_screen.h"
 #include "ui/model/controls.h"
 #include "ui/model/form.h"
 #include "ui/model/timer.h"
+#include "work/jobs_rules.h"
 
 namespace game {
 
-class MainWindow;
-
 class JobsWindow : public ui::Form {
  public:
-  JobsWindow(ui::Application& app, core::GameState& state, MainWindow& main);
+  JobsWindow(ui::Application& app, core::GameState& state, MainScreen& main);
 
   // The button of the job with this index in the job table.
   ui::Button& jobButton(std::size_t index);
   // After a load: the job buttons the rank opens, and no others.
-  void restoreJobs();
+  void restoreAfterLoad();
 
-  ui::Panel Panel1{*this, "Panel1"};
-  ui::Image Image1{Panel1, "Image1"};
-  ui::Label Label2{*this, "Label2"};
-  ui::Label Label3{*this, "Label3"};
-  ui::Label Label4{*this, "Label4"};
-  ui::Button Button1{*this, "Button1"};
-  ui::Button Button2{*this, "Button2"};
-  ui::Button Button3{*this, "Button3"};
-  ui::Button Button4{*this, "Button4"};
-  ui::Button Button5{*this, "Button5"};
-  ui::Button Button6{*this, "Button6"};
+  UI_CONTROL(Panel, Panel1, *this);
+  UI_CONTROL(Image, Image1, Panel1);
+  UI_CONTROL(Label, Label2, *this);
+  UI_CONTROL(Label, Label3, *this);
+  UI_CONTROL(Label, Label4, *this);
+  UI_CONTROL(Button, Button1, *this);
+  UI_CONTROL(Button, Button2, *this);
+  UI_CONTROL(Button, Button3, *this);
+  UI_CONTROL(Button, Button4, *this);
+  UI_CONTROL(Button, Button5, *this);
+  UI_CONTROL(Button, Button6, *this);
   // Runs for the whole program run, shown or not.
   ui::Timer Timer1{*this, "Timer1", 700, true};
 
  private:
+  // The caption blinks between the plain one and the job's, the window keeping which it shows.
+  void showCaption(std::string text);
   void FormActivate();
   void Timer1Timer();
   void Button2Click() { takeJob(0); }
@@ -48,7 +51,8 @@ class JobsWindow : public ui::Form {
   std::array<ui::Label*, 3> adviceLabels() { return {&Label2, &Label3, &Label4}; }
 
   core::GameState& state_;
-  MainWindow& main_;
+  MainScreen& main_;
+  std::string caption_{work::jobs::kCaption};
 };
 
 }  // namespace game

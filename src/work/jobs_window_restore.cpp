@@ -10,7 +10,7 @@ namespace game {
 
 // Each rank opens one job button more than the rank below it, from the first; the two top ranks
 // open all five.
-void JobsWindow::restoreJobs() {
+void JobsWindow::restoreAfterLoad() {
   const int rank = core::rankIndex(state_.Status);
   const std::size_t open = rank < 0 ? 0 : std::min<std::size_t>(rank + 1, work::jobs::kJobCount);
   for (std::size_t i = 0; i < work::jobs::kJobCount; ++i)

@@ -24,8 +24,8 @@ constexpr ui::Design kForm15[] = {
 }  // namespace
 
 OfferSearchWindow::OfferSearchWindow(ui::Application& app, core::GameState& state,
-                                     core::Random& random, ui::Form& shop, ui::Form& jobs)
-    : ui::Form(app, "Form15"), state_(state), random_(random), shop_(shop), jobs_(jobs) {
+                                     core::Random& random)
+    : ui::Form(app, "Form15"), state_(state), random_(random) {
   design(kForm15);
   setUpDialog();
   setBorderIcons(ui::kNoBorderIcons);
@@ -64,10 +64,10 @@ void OfferSearchWindow::Timer1Timer() {
   hide();
   switch (search::target(state_)) {
     case search::Target::Shop:
-      shop_.showModal();
+      if (openShop) openShop();
       break;
     case search::Target::Jobs:
-      jobs_.showModal();
+      if (openJobs) openJobs();
       break;
     case search::Target::None:
       break;

@@ -2,6 +2,8 @@
 // jobs window, or reports that nothing was found.
 #pragma once
 
+#include <functional>
+
 #include "core/game_state.h"
 #include "core/random.h"
 #include "ui/model/controls.h"
@@ -13,15 +15,17 @@ namespace game {
 
 class OfferSearchWindow : public ui::Form {
  public:
-  // `shop` and `jobs` are the windows a successful search opens.
-  OfferSearchWindow(ui::Application& app, core::GameState& state, core::Random& random,
-                    ui::Form& shop, ui::Form& jobs);
+  OfferSearchWindow(ui::Application& app, core::GameState& state, core::Random& random);
 
-  ui::Panel Panel1{*this, "Panel1"};
-  ui::Animation Animate1{Panel1, "Animate1"};
-  ui::Label Label1{Panel1, "Label1"};
-  ui::Label Label2{Panel1, "Label2"};
-  ui::Button Button1{Panel1, "Button1"};
+  // The windows a successful search opens; the game wires them.
+  std::function<void()> openShop;
+  std::function<void()> openJobs;
+
+  UI_CONTROL(Panel, Panel1, *this);
+  UI_CONTROL(Animation, Animate1, Panel1);
+  UI_CONTROL(Label, Label1, Panel1);
+  UI_CONTROL(Label, Label2, Panel1);
+  UI_CONTROL(Button, Button1, Panel1);
   ui::Timer Timer1{*this, "Timer1", 1000, false};
 
  private:
@@ -32,8 +36,6 @@ class OfferSearchWindow : public ui::Form {
 
   core::GameState& state_;
   core::Random& random_;
-  ui::Form& shop_;
-  ui::Form& jobs_;
 };
 
 }  // namespace game

@@ -1,10 +1,11 @@
-// The redraw of every window after a load, step by step.
-#include "game/restore.h"
-
+// The redraw of every window after a load.
 #include <gtest/gtest.h>
 
 #include "computer/shop_window.h"
 #include "computer/software_window.h"
+#include "main/main_rules.h"
+#include "main/main_window.h"
+#include "main/promotion_dialog.h"
 #include "save_support.h"
 #include "support/scenario.h"
 #include "work/bbs_window.h"
@@ -55,17 +56,6 @@ void load(Scenario& s, const core::GameState& game, const save::MenuMarks& marks
   s.host.answerOpenFile(path);
   ASSERT_TRUE(s.host.menu(s.main().N3));
   ASSERT_EQ(s.main().Lab_Mes1.text(), "Игра, сохраненная игроком");
-}
-
-TEST(Restore, TheStepsInTheirOrder) {
-  std::vector<std::string_view> names;
-  for (const game::RestoreStep& step : game::kRestoreSteps)
-    names.push_back(step.name);
-  EXPECT_EQ(names, (std::vector<std::string_view>{
-                       "sound and music", "idle hours", "name caption", "read-outs", "system",
-                       "antivirus, language, BBS, soft", "work", "hacker antivirus, VB",
-                       "status caption", "shop", "software", "jobs", "BBS", "promotion normal form",
-                       "promotion final form"}));
 }
 
 TEST(Restore, ALateGameRedrawsEveryWindow) {
@@ -238,8 +228,8 @@ TEST(Restore, TheJobReadoutAndTheJobButtonsByRank) {
       {"Слесарь", "Слесарь /20$ в день"},        {"Программист", "Программист /30$ в день"},
       {"Сисадмин", "Сисадмин /40$ в день"},      {"Крутой хакер", "Крутой хакер /70$ в день"}};
   for (const auto& [job, text] : work)
-    EXPECT_EQ(game::workReadout(job), std::optional<std::string>(text));
-  EXPECT_FALSE(game::workReadout("Космонавт"));
+    EXPECT_EQ(game::main_rules::workReadout(job), std::optional<std::string>(text));
+  EXPECT_FALSE(game::main_rules::workReadout("Космонавт"));
 
   const std::pair<const char*, int> ranks[] = {{"Чайник", 1},   {"Юзер", 2},  {"Программист", 3},
                                                {"Сисадмин", 4}, {"Хакер", 5}, {"Агент ФБР", 5},
@@ -270,18 +260,16 @@ TEST(Restore, TheTuneFollowsTheLoadedCaption) {
             (std::vector<std::string>{"effect:click.wav", "stop:Music2", "play:Music1"}));
 }
 
-TEST(Restore, TheNameCaptionStepAloneAndWhatTheStatusStepMakesOfIt) {
+TEST(Restore, TheNameCaptionAloneAndWhatTheStatusCaptionMakesOfIt) {
   Scenario s;
   s.enterName("Петя");
   s.state().Your_Name = "Анонимный";
-  game::RestoreTargets t{s.state(),   s.audio, s.host,        s.main(), shop(s),
-                         software(s), jobs(s), &promotion(s), {}};
-  game::kRestoreSteps[2].run(t);
+  s.main().showNameCaption();
   EXPECT_EQ(s.main().caption(), "Анонимный байтолов");
   s.state().Your_Name = "Петя";
-  game::kRestoreSteps[2].run(t);
+  s.main().showNameCaption();
   EXPECT_EQ(s.main().caption(), "Байтолов Петя");
-  game::kRestoreSteps[8].run(t);
+  s.main().showStatusCaption();
   EXPECT_EQ(s.main().caption(), "Чайник Петя");
 }
 

@@ -57,6 +57,50 @@ TEST_F(DesignTest, AWrongRowFailsLoudly) {
   EXPECT_THROW(form.design(unknown), std::invalid_argument);
   constexpr ui::Design pictureOnButton[] = {{"Button1", 0, 0, 10, 10, "", {}, {}, "computer"}};
   EXPECT_THROW(form.design(pictureOnButton), std::invalid_argument);
+  constexpr ui::Design bevelsOnButton[] = {
+      ui::Design{"Button1", 0, 0, 10, 10}.bevels(ui::Bevel::Lowered)};
+  EXPECT_THROW(form.design(bevelsOnButton), std::invalid_argument);
+}
+
+// A row carries the rest of the look too, and the form can go back to it: only the controls
+// asked for, and only what the row says (a control's state beyond its look stays).
+TEST_F(DesignTest, BevelsHintVisibilityAndTheWayBackToTheDesign) {
+  constexpr ui::Design rows[] = {
+      ui::Design{"Panel1", 8, 8, 122, 71}.bevels(ui::Bevel::Lowered, ui::Bevel::Raised).hint("Тут"),
+      ui::Design{"Label1", 4, 5, 0, 0, "Привет"}.hidden(),
+      {"Button1", 160, 126, 75, 25, "Вернуться"},
+  };
+  form.design(rows);
+  EXPECT_EQ(panel.bevelOuter(), ui::Bevel::Lowered);
+  EXPECT_EQ(panel.bevelInner(), ui::Bevel::Raised);
+  EXPECT_EQ(panel.hint(), "Тут");
+  EXPECT_FALSE(label.visible());
+  EXPECT_TRUE(button.visible());  // no word on visibility: it stays
+
+  panel.setBevels(ui::Bevel::None, ui::Bevel::None);
+  panel.setHeight(20);
+  label.show();
+  label.setText("Пока");
+  label.setLeft(40);
+  button.setTop(10);
+  button.setEnabled(false);
+  form.backToDesign({&panel, &label});
+  EXPECT_EQ(panel.bounds(), (ui::Rect{8, 8, 122, 71}));
+  EXPECT_EQ(panel.bevelOuter(), ui::Bevel::Lowered);
+  EXPECT_FALSE(label.visible());
+  EXPECT_EQ(label.text(), "Привет");
+  EXPECT_EQ(label.left(), 4);
+  EXPECT_EQ(button.top(), 10);  // not asked for
+  form.backToDesign({&button});
+  EXPECT_EQ(button.top(), 126);
+  EXPECT_FALSE(button.enabled());  // enabled is state, not look
+
+  // A later table lays controls out but is not the design the form goes back to.
+  constexpr ui::Design layout[] = {{"Button1", 0, 0, 20, 20, "Назад"}};
+  form.design(layout);
+  form.backToDesign({&button});
+  EXPECT_EQ(button.caption(), "Вернуться");
+  EXPECT_THROW(form.backToDesign({&image}), std::invalid_argument);  // no row for it
 }
 
 }  // namespace

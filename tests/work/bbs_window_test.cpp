@@ -399,7 +399,7 @@ TEST(BbsWindow, RestoreFromStateShowsTheLoadedGamesOwnBbsOrNone) {
     s.state().BBS_Up = 12;
     s.state().BBS_Down = 40;
     s.state().BBS_Status = "Высокий";
-    w.restoreFromState();
+    w.restoreAfterLoad();
   });
   EXPECT_TRUE(w.Edit1.enabled());
   EXPECT_EQ(w.Edit1.color(), ui::colors::Window);
@@ -410,7 +410,7 @@ TEST(BbsWindow, RestoreFromStateShowsTheLoadedGamesOwnBbsOrNone) {
 
   s.host.run([&] {
     s.state().BBS = "Загруженная";
-    w.restoreFromState();
+    w.restoreAfterLoad();
   });
   EXPECT_FALSE(w.Edit1.enabled());
   EXPECT_EQ(w.Edit1.color(), ui::colors::BtnFace);

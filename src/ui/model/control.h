@@ -9,6 +9,13 @@
 
 #include "ui/model/types.h"
 
+// Declares a control member of a window under the name its design table knows it by, once:
+// UI_CONTROL(Label, Lab_Money, Panel4) is the label Lab_Money on Panel4.
+#define UI_CONTROL(Kind, name, parent) \
+  ::ui::Kind name {                    \
+    parent, #name                      \
+  }
+
 namespace ui {
 
 class Form;

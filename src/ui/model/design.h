@@ -21,6 +21,34 @@ struct Design {
   std::optional<Font> font = {};    // unset: the font it inherited when made
   std::optional<Color> color = {};  // background colour
   std::string_view picture = {};    // an Image's picture or an Animation's clip
+  // The rest of the look, set by the calls below: a panel's two bevels, the hint, and whether
+  // the control shows. Unset, each stays as the control has it.
+  std::optional<Bevel> outerBevel = {};
+  std::optional<Bevel> innerBevel = {};
+  std::string_view hintText = {};
+  std::optional<bool> shown = {};
+
+  constexpr Design bevels(Bevel outer, Bevel inner = Bevel::None) const {
+    Design d = *this;
+    d.outerBevel = outer;
+    d.innerBevel = inner;
+    return d;
+  }
+  constexpr Design hint(std::string_view h) const {
+    Design d = *this;
+    d.hintText = h;
+    return d;
+  }
+  constexpr Design hidden() const {
+    Design d = *this;
+    d.shown = false;
+    return d;
+  }
+  constexpr Design visible() const {
+    Design d = *this;
+    d.shown = true;
+    return d;
+  }
 };
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/model/form.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "ui/model/application.h"
@@ -130,37 +131,63 @@ Control* Form::find(std::string_view name) const {
 }
 
 void Form::design(std::span<const Design> rows) {
-  for (const Design& row : rows) {
-    Control* c = row.name == name() ? this : find(row.name);
-    if (!c) {
-      throw std::invalid_argument("design of " + name() + ": no control " + std::string(row.name));
+  if (design_.empty()) design_.assign(rows.begin(), rows.end());
+  for (const Design& row : rows)
+    apply(row);
+}
+
+void Form::backToDesign(std::initializer_list<Control*> controls) {
+  for (Control* c : controls) {
+    const auto row = std::find_if(design_.begin(), design_.end(),
+                                  [&](const Design& d) { return d.name == c->name(); });
+    if (row == design_.end()) {
+      throw std::invalid_argument("design of " + name() + ": no row for " + c->name());
     }
-    if (row.font) c->setFont(*row.font);
-    if (row.color) c->setColor(*row.color);
-    if (!row.picture.empty()) {
-      if (c->kind() == Kind::Image) {
-        static_cast<Image*>(c)->setPicture(row.picture);
-      } else if (c->kind() == Kind::Animation) {
-        static_cast<Animation*>(c)->setClip(row.picture);
-      } else {
-        throw std::invalid_argument("design of " + name() + ": " + std::string(row.name) +
-                                    " shows no picture");
-      }
-    }
-    const bool sized = row.width > 0 || row.height > 0;
-    if (sized && c->kind() == Kind::Label) static_cast<Label*>(c)->setAutoSize(false);
-    if (c != this) {
-      c->setCaption(row.text);
-      if (sized) {
-        c->setBounds({row.left, row.top, row.width, row.height});
-      } else {
-        c->setPosition(row.left, row.top);
-      }
+    apply(*row);
+  }
+}
+
+void Form::apply(const Design& row) {
+  Control* c = row.name == name() ? this : find(row.name);
+  if (!c) {
+    throw std::invalid_argument("design of " + name() + ": no control " + std::string(row.name));
+  }
+  if (row.font) c->setFont(*row.font);
+  if (row.color) c->setColor(*row.color);
+  if (!row.picture.empty()) {
+    if (c->kind() == Kind::Image) {
+      static_cast<Image*>(c)->setPicture(row.picture);
+    } else if (c->kind() == Kind::Animation) {
+      static_cast<Animation*>(c)->setClip(row.picture);
     } else {
-      // The form's own row: its caption and client size.
-      if (!row.text.empty()) setCaption(row.text);
-      if (sized) setClientSize(row.width, row.height);
+      throw std::invalid_argument("design of " + name() + ": " + std::string(row.name) +
+                                  " shows no picture");
     }
+  }
+  if (row.outerBevel || row.innerBevel) {
+    if (c->kind() != Kind::Panel) {
+      throw std::invalid_argument("design of " + name() + ": " + std::string(row.name) +
+                                  " has no bevels");
+    }
+    auto* panel = static_cast<Panel*>(c);
+    panel->setBevels(row.outerBevel.value_or(panel->bevelOuter()),
+                     row.innerBevel.value_or(panel->bevelInner()));
+  }
+  if (!row.hintText.empty()) c->setHint(row.hintText);
+  const bool sized = row.width > 0 || row.height > 0;
+  if (sized && c->kind() == Kind::Label) static_cast<Label*>(c)->setAutoSize(false);
+  if (c != this) {
+    c->setCaption(row.text);
+    if (sized) {
+      c->setBounds({row.left, row.top, row.width, row.height});
+    } else {
+      c->setPosition(row.left, row.top);
+    }
+    if (row.shown) c->setVisible(*row.shown);
+  } else {
+    // The form's own row: its caption and client size. A form shows when the game shows it.
+    if (!row.text.empty()) setCaption(row.text);
+    if (sized) setClientSize(row.width, row.height);
   }
 }
 

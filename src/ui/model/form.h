@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -103,8 +104,12 @@ class Form : public Control {
   void close();
 
   // Lays the controls out from the window's design table, row by row. A row naming no control
-  // of this form, or a picture on a control that shows none, throws std::invalid_argument.
+  // of this form, a picture on a control that shows none or bevels on one that has none
+  // throws std::invalid_argument. The first table a form is given is its design.
   void design(std::span<const Design> rows);
+  // Puts these controls back as the design draws them: place, size, text, font, colour,
+  // bevels, hint and visibility. A control the design has no row for throws.
+  void backToDesign(std::initializer_list<Control*> controls);
 
   // Looks a control of this form up by name (tests, screenshots, the window walker).
   Control* find(std::string_view name) const;
@@ -139,6 +144,9 @@ class Form : public Control {
   bool measuredByHost_ = false;
   bool modalDone_ = false;
   unsigned centreRequests_ = 0;
+  std::vector<Design> design_;
+
+  void apply(const Design& row);
 };
 
 }  // namespace ui

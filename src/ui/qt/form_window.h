@@ -113,6 +113,8 @@ class FormWindow : public QWidget {
     bool fresh = true;
   };
 
+  // Visible up to its form; whether the window itself shows is the window's business.
+  static bool shownInForm(const Control& c);
   bool alive() const;
   Control* controlAt(QPoint p) const;
   void syncForm();

@@ -10,13 +10,13 @@ class AboutBox : public ui::Form {
  public:
   explicit AboutBox(ui::Application& app);
 
-  ui::Image Image1{*this, "Image1"};
-  ui::Label Label1{*this, "Label1"};
-  ui::Label Label2{*this, "Label2"};
-  ui::Label Label3{*this, "Label3"};
-  ui::Label Label4{*this, "Label4"};
-  ui::Label Label5{*this, "Label5"};
-  ui::Label Label7{*this, "Label7"};
+  UI_CONTROL(Image, Image1, *this);
+  UI_CONTROL(Label, Label1, *this);
+  UI_CONTROL(Label, Label2, *this);
+  UI_CONTROL(Label, Label3, *this);
+  UI_CONTROL(Label, Label4, *this);
+  UI_CONTROL(Label, Label5, *this);
+  UI_CONTROL(Label, Label7, *this);
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "events/about_box.h"
+#include "help/about_box.h"
 
 #include "ui/model/fonts.h"
 

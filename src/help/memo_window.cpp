@@ -1,4 +1,4 @@
-#include "events/memo_window.h"
+#include "help/memo_window.h"
 
 namespace game {
 

@@ -1,5 +1,5 @@
 // The texts of the short note and of the game's manual.
-#include "events/memo_window.h"
+#include "help/memo_window.h"
 #include "ui/model/text.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "events/info_box.h"
+#include "help/info_box.h"
 
 #include <string>
 

@@ -13,15 +13,15 @@ class InfoBox : public ui::Form {
  public:
   InfoBox(ui::Application& app, core::GameState& state);
 
-  ui::GroupBox GroupBox1{*this, "GroupBox1"};
-  ui::Label Label1{GroupBox1, "Label1"};
-  ui::Label Label2{GroupBox1, "Label2"};
-  ui::Label Label3{GroupBox1, "Label3"};
-  ui::Label Label4{GroupBox1, "Label4"};
-  ui::Label Label5{GroupBox1, "Label5"};
-  ui::Label Label6{GroupBox1, "Label6"};
-  ui::Label Label7{GroupBox1, "Label7"};
-  ui::Label Label8{GroupBox1, "Label8"};
+  UI_CONTROL(GroupBox, GroupBox1, *this);
+  UI_CONTROL(Label, Label1, GroupBox1);
+  UI_CONTROL(Label, Label2, GroupBox1);
+  UI_CONTROL(Label, Label3, GroupBox1);
+  UI_CONTROL(Label, Label4, GroupBox1);
+  UI_CONTROL(Label, Label5, GroupBox1);
+  UI_CONTROL(Label, Label6, GroupBox1);
+  UI_CONTROL(Label, Label7, GroupBox1);
+  UI_CONTROL(Label, Label8, GroupBox1);
   ui::Timer Timer1{*this, "Timer1", 60, false};
 
  private:

@@ -16,8 +16,8 @@ class MemoWindow : public ui::Form {
   MemoWindow(ui::Application& app, std::span<const ui::Design> design,
              std::vector<std::string> lines);
 
-  ui::Memo Memo1{*this, "Memo1"};
-  ui::Button Button1{*this, "Button1"};
+  UI_CONTROL(Memo, Memo1, *this);
+  UI_CONTROL(Button, Button1, *this);
 };
 
 // The texts, line by line, centred by leading blanks as the memo shows them.

@@ -1,11 +1,15 @@
-// tylvaren_monkey EVENTS SEED: the game in its real windows on an X display, played by a
-// seeded monkey. Each event goes through the X server as a person's would (XTest): clicks,
-// double clicks, right clicks, drags and moves on what the windows show, keys and typing,
-// the menus, the message boxes and file dialogs, now and then a click anywhere at all.
-// Between events every field of the game record is checked. A game that ends starts the next.
+// tylvaren_monkey EVENTS SEED [MIN_WINDOWS]: the game in its real windows on an X display,
+// played by a seeded monkey. Each event goes through the X server as a person's would (XTest):
+// clicks, double clicks, right clicks, drags and moves on what the windows show, keys and
+// typing, the menus, the message boxes and file dialogs, now and then a click anywhere at all.
+// It plays as a restless player: mostly the controls of the window on top, a name typed at
+// the start, a pause now and then to watch a window work, and now and then a played game's
+// save loaded from the menu, so that it meets the windows of a late game too. Between events
+// every field of the game record is checked. A game that ends starts the next.
+// At its end it prints the events and game hours spent in each of the 18 windows.
 // Exits 0 after EVENTS events without a fault; 1 on a fault (a broken record, a window that
-// cannot be left), 3 on a hang (with every thread's stack), 77 without an X display.
-// MONKEY_TRACE=1 prints every event.
+// cannot be left, fewer than MIN_WINDOWS windows reached), 3 on a hang (with every thread's
+// stack), 77 without an X display. MONKEY_TRACE=1 prints every event.
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -24,7 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <set>
+#include <map>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -34,10 +38,8 @@
 #include "audio/common/silent_audio.h"
 #include "core/random.h"
 #include "game/game.h"
-#include "hacking/programs.h"
 #include "main/main_window.h"
 #include "monkey_x11.h"
-#include "save/save_window.h"
 #include "support/invariants.h"
 #include "support/random_player.h"
 #include "support/soak.h"
@@ -94,16 +96,25 @@ void watchForHangs() {
   }).detach();
 }
 
+// The game's windows, Form1 to Form18.
+constexpr int kWindows = 18;
+
+struct Spent {
+  long events = 0;
+  long hours = 0;
+};
+
 struct Tally {
   long events = 0;
   long model = 0;    // on a control the windows show
   long stray = 0;    // anywhere at all
   long menus = 0;    // inside an open menu
   long dialogs = 0;  // message boxes and file dialogs
-  long rests = 0;    // pauses to watch a dialog work
+  long rests = 0;    // pauses to watch a window work
+  long loads = 0;    // played games loaded from the menu
   int games = 0;
-  long hours = 0;                 // game hours played
-  std::set<std::string> windows;  // every window that was on top
+  long hours = 0;                       // game hours played
+  std::map<std::string, Spent> window;  // by the window on top
 };
 
 // The keysym of each key the player presses; F5, which the game does not know, for the rest.
@@ -133,9 +144,8 @@ class Monkey {
         folder_(std::move(folder)) {}
 
   std::string fault;
-  // Half the games go on from a late game, so that the monkey reaches the windows a new
-  // player has not opened yet.
-  bool fromLateGame = false;
+  // Saves of a played game that the player loads from the menu now and then.
+  std::vector<std::string> playedSaves;
 
   void step() {
     ++gBeat;
@@ -144,13 +154,17 @@ class Monkey {
       app_.terminate();
       return;
     }
-    if (Clock::now() < restUntil_) return;
-    if (fromLateGame && !lateGameLoaded_ && game_.mainWindow().inPlay() &&
-        app_.modalStack().empty()) {
-      lateGameLoaded_ = true;
-      loadLateGame();
+    Spent& here = tally_.window[where()];
+    // Game hours go to the window on top while they pass; a load's jump is none.
+    const int hour = game_.state().Total_Hours;
+    if (hour > lastHour_ && hour - lastHour_ <= 2) {
+      here.hours += hour - lastHour_;
+      tally_.hours += hour - lastHour_;
     }
+    lastHour_ = hour;
+    if (Clock::now() < restUntil_) return;
     ++tally_.events;
+    ++here.events;
     if (auto broken = testing_support::invariantViolations(game_.state()); !broken.empty()) {
       fault = "the game record broke its rules: " + broken.front();
       return;
@@ -169,39 +183,26 @@ class Monkey {
   }
 
  private:
-  // A late game, as a player gets it after weeks of play: the best computer, every system and
-  // program, the beginner tasks done; put in place and redrawn as a load does it.
-  void loadLateGame() {
-    core::GameState& g = game_.state();
-    g.Money = 900;
-    g.Bonus = 100 + player_.below(40);
-    g.Status = player_.chance(50) ? "Программист" : "Хакер";
-    g.Work = "Программист";
-    g.Work_Pay = 30;
-    g.Computer = "Pentium";
-    g.Memory = "64Mb";
-    g.HDD = "2,5Gb";
-    g.Modem = "28800bit";
-    g.CD_ROM = "16xSpeed";
-    g.SB = "Есть";
-    g.Systema = "OS/2 5.0 Warp";
-    g.Language = "Delphi 3.0";
-    g.Soft = 40;
-    g.BBS = "My_BBS";
-    g.BBS_Up = 12;
-    g.BBS_Down = 40;
-    g.BBS_Status = "Высокий";
-    g.BBS_Mid_Due = false;
-    g.BBS_High_Due = false;
-    g.Hack_Cool = 120;
-    for (const hacking::HackProgram& p : hacking::kPrograms)
-      g.*p.owned = true;
-    g.Task1_State = g.Task2_State = g.Task3_State = g.Task4_State = 2;
-    g.Hack_Pro = true;
-    g.Anti_Virus = "Хакерский";
-    hacking::deriveStanding(g);
-    static_cast<game::SaveLoadWindow&>(*app_.findForm("Form16")).VisualRestore();
-    trace("a late game");
+  // The window the player is in: the dialog on top, else the main window; the system's file
+  // dialogs are those of the save-file holder, Form16, which opens them.
+  std::string where() {
+    if (qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) return "Form16";
+    return app_.modalStack().empty() ? "Form1" : app_.modalStack().back()->name();
+  }
+
+  void rest(int fromMs, int toMs) {
+    restUntil_ = Clock::now() + std::chrono::milliseconds(fromMs + player_.below(toMs - fromMs));
+    ++tally_.rests;
+  }
+
+  // "Загрузить игру" from the menu, then one of the played games' saves in the file dialog.
+  void startLoad() {
+    pendingLoad_ =
+        playedSaves[static_cast<std::size_t>(player_.below(static_cast<int>(playedSaves.size())))];
+    loadSince_ = tally_.events;
+    loadSteps_ = 0;
+    trace("load " + pendingLoad_);
+    openMenu(game_.mainWindow().N3);
   }
 
   void trace(const std::string& event) {
@@ -231,6 +232,10 @@ class Monkey {
         x_.key("space");
       } else if (c == '/') {
         x_.key("slash");
+      } else if (c == '_') {
+        x_.key("underscore", true);
+      } else if (c == '-') {
+        x_.key("minus");
       } else if (c == '.') {
         x_.key("period");
       } else if (c >= 0xC0) {
@@ -245,10 +250,16 @@ class Monkey {
   void windowStep() {
     ui::Form* top = app_.modalStack().empty() ? nullptr : app_.modalStack().back();
     const auto now = Clock::now();
+    game::MainWindow& main = game_.mainWindow();
     if (top != top_) {
       top_ = top;
       topSince_ = now;
-      if (top) tally_.windows.insert(top->name());
+      // A new window: now and then the player sits back and watches it work (a search, a
+      // call, a scan, an attack's transfer).
+      if (top && player_.chance(12)) {
+        rest(1000, 6000);
+        return;
+      }
     }
     const bool leave = top && now - topSince_ > kLeaveAfter;
     if (top && now - topSince_ > kStuckAfter) {
@@ -258,19 +269,47 @@ class Monkey {
           " s";
       return;
     }
-    // A player who stays in the game and is asked whether to quit answers with the mouse.
-    const bool asked = player_.refrain && game_.mainWindow().Panel17.visible();
-    // Now and then the player sits back and watches a dialog work: a search, a call, a scan.
-    if (top && player_.below(1000) < 2) {
-      restUntil_ = now + std::chrono::milliseconds(300 + player_.below(3000));
-      ++tally_.rests;
+    if (!pendingLoad_.empty() && tally_.events - loadSince_ > 200) pendingLoad_.clear();
+    // A new game asks for a name first: the player types one and goes on.
+    if (!top && !main.inPlay() && player_.chance(30)) {
+      const std::string name = player_.name();
+      trace("types the name " + name);
+      type(name);
+      x_.key("Return");
       return;
     }
-    if (!leave && !asked && player_.chance(15)) {
-      strayStep();
-    } else {
-      modelStep(player_.next(app_, leave));
+    // In play on the main window, now and then the player goes on from a played game.
+    if (!top && main.inPlay() && pendingLoad_.empty() && !playedSaves.empty() &&
+        (loadedOnce_ ? player_.below(3000) == 0 : player_.chance(5))) {
+      loadedOnce_ = true;
+      startLoad();
+      return;
     }
+    // A player who stays in the game and is asked whether to quit answers with the mouse.
+    const bool asked = player_.refrain && main.Panel17.visible();
+    // Now and then the player watches the game go on for a while: the clock's hours are what
+    // bring its month's end, its promotions and its viruses.
+    if (player_.below(1000) < 2) {
+      rest(500, 4000);
+      return;
+    }
+    if (!leave && !asked && player_.chance(5)) {
+      strayStep();
+      return;
+    }
+    Action a = player_.next(app_, leave);
+    const bool usable = !testing_support::usableControls(app_).empty();
+    // Restless, the player goes for what the window shows rather than for the keyboard; where
+    // it shows nothing to use (the arcade's field), the mouse is what plays.
+    if ((a.kind == Action::Kind::Key || a.kind == Action::Kind::Type) && !asked) {
+      if (usable && player_.chance(60)) {
+        a = player_.next(app_, leave);
+      } else if (!usable && player_.chance(70)) {
+        strayStep();
+        return;
+      }
+    }
+    modelStep(a);
   }
 
   // A click or a move anywhere: on a window, between windows, on a blocked one.
@@ -384,6 +423,15 @@ class Monkey {
         if (a->isVisible() && !a->isSeparator()) actions.push_back(a);
       }
     }
+    if (!pendingLoad_.empty()) {
+      QAction* load = host_.menuAction(game_.mainWindow().N3);
+      if (menu && load && menu->actions().contains(load) && load->isEnabled()) {
+        click(menu->mapToGlobal(menu->actionGeometry(load).center()));
+      } else {
+        x_.key("Escape");
+      }
+      return;
+    }
     if (actions.empty() || player_.chance(12)) {
       x_.key(player_.chance(70) ? "Escape" : "Down");
       return;
@@ -403,6 +451,39 @@ class Monkey {
     click(menu->mapToGlobal(menu->actionGeometry(a).center()));
   }
 
+  // Clears the file dialog's name field and types text into it.
+  void retype(QLineEdit& name, const std::string& text) {
+    click(name.mapToGlobal(name.rect().center()));
+    x_.key("End");
+    for (int i = 0; i < 60; ++i)
+      x_.key("BackSpace");
+    type(text);
+  }
+
+  // The played game's save, as a player opens it: the folder first, then the file's name, and
+  // a look at the field before Enter (the dialog's completion can change what was typed).
+  void loadStep(QFileDialog& files, QLineEdit& name) {
+    const std::filesystem::path save(pendingLoad_);
+    const std::string file = save.filename().string();
+    if (++loadSteps_ > 12) {
+      trace("gives up loading");
+      pendingLoad_.clear();
+      x_.key("Escape");
+      return;
+    }
+    if (files.directory().absolutePath().toStdString() != save.parent_path().string()) {
+      retype(name, save.parent_path().string());
+      x_.key("Return");
+    } else if (name.text().toStdString() != file) {
+      retype(name, file);
+    } else {
+      trace("opens " + pendingLoad_);
+      ++tally_.loads;
+      pendingLoad_.clear();
+      x_.key("Return");
+    }
+  }
+
   // Message boxes and file dialogs of the system.
   void dialogStep(QWidget* dialog) {
     trace(std::string("in a dialog: ") + dialog->metaObject()->className());
@@ -417,16 +498,17 @@ class Monkey {
       return;
     }
     if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+      auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+      if (!pendingLoad_.empty() && name) {
+        loadStep(*files, *name);
+        return;
+      }
       if (player_.chance(40)) {
         x_.key("Escape");
         return;
       }
-      if (auto* name = files->findChild<QLineEdit*>("fileNameEdit")) {
-        click(name->mapToGlobal(name->rect().center()));
-        x_.key("End");
-        for (int i = 0; i < 60; ++i)
-          x_.key("BackSpace");
-        type(folder_ + "/game" + std::to_string(player_.below(4)) + ".sav");
+      if (name) {
+        retype(*name, folder_ + "/game" + std::to_string(player_.below(4)) + ".sav");
       }
       x_.key("Return");
       return;
@@ -445,23 +527,29 @@ class Monkey {
   ui::Form* top_ = nullptr;
   Clock::time_point topSince_ = Clock::now();
   Clock::time_point restUntil_ = Clock::now();
-  bool lateGameLoaded_ = false;
+  int lastHour_ = 0;
+  std::string pendingLoad_;  // the save to load once the file dialog is up
+  int loadSteps_ = 0;        // events spent in the file dialog on it
+  long loadSince_ = 0;
+  bool loadedOnce_ = false;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: tylvaren_monkey EVENTS SEED\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: tylvaren_monkey EVENTS SEED [MIN_WINDOWS]\n");
     return 2;
   }
   const long limit = std::strtol(argv[1], nullptr, 10);
   const std::uint64_t seed = std::strtoull(argv[2], nullptr, 10);
+  const int minWindows = argc == 4 ? std::atoi(argv[3]) : 0;
   // Without a session bus Qt's probe for a desktop-wide menu bar starts one through
   // dbus-launch, which can block the first window for good on a bare display server; the
   // game's menu belongs in its window anyway.
   if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tylvaren-monkey-bus");
+  ui::qt::prepareQt();  // as the program prepares it
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   int qargc = 1;
   QApplication qapp(qargc, argv);
@@ -481,6 +569,20 @@ int main(int argc, char** argv) {
   const auto folder =
       std::filesystem::temp_directory_path() / ("tylvaren_monkey_" + std::to_string(seed));
   std::filesystem::create_directories(folder);
+  // The played game's saves, copied beside the monkey's own under short names to type.
+  std::vector<std::string> playedSaves;
+  for (const char* name : {"played_first_promotion.sav", "played_month_end.sav"}) {
+    const std::filesystem::path from = std::filesystem::path(TYLVAREN_PLAYED_SAVES) / name;
+    const std::filesystem::path to =
+        folder / ("played" + std::to_string(playedSaves.size()) + ".sav");
+    std::error_code ec;
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) {
+      std::fprintf(stderr, "monkey: no played save %s: %s\n", from.c_str(), ec.message().c_str());
+      continue;
+    }
+    playedSaves.push_back(to.string());
+  }
 
   Tally tally;
   std::string fault;
@@ -503,7 +605,9 @@ int main(int argc, char** argv) {
       };
     }
     Monkey monkey(host, app, game, x, player, tally, limit, folder.string());
-    monkey.fromLateGame = player.chance(50);
+    // Most games go on from a played one, so that the monkey meets the windows a new player
+    // has not opened yet; the others are played from the start.
+    if (player.chance(75)) monkey.playedSaves = playedSaves;
     app.start();
     QTimer beat;
     beat.setInterval(kStepMs);
@@ -511,7 +615,6 @@ int main(int argc, char** argv) {
     beat.start();
     host.exec();
     beat.stop();
-    tally.hours += game.state().Total_Hours;
     fault = monkey.fault;
     if (!fault.empty()) {
       fault = "game " + std::to_string(tally.games - 1) + " of seed " + std::to_string(seed) +
@@ -521,14 +624,23 @@ int main(int argc, char** argv) {
   std::filesystem::remove_all(folder);
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   std::printf(
-      "monkey seed %llu: %ld events in %.0f s over %d games (%ld on controls, %ld stray, "
-      "%ld in menus, %ld in system dialogs, %ld pauses)\n",
-      static_cast<unsigned long long>(seed), tally.events, seconds, tally.games, tally.model,
-      tally.stray, tally.menus, tally.dialogs, tally.rests);
-  std::string windows;
-  for (const std::string& w : tally.windows)
-    windows += " " + w;
-  std::printf("  %ld game hours; windows on top:%s\n", tally.hours, windows.c_str());
+      "monkey seed %llu: %ld events in %.0f s over %d games, %ld game hours (%ld on controls, "
+      "%ld stray, %ld in menus, %ld in system dialogs, %ld pauses, %ld played games loaded)\n",
+      static_cast<unsigned long long>(seed), tally.events, seconds, tally.games, tally.hours,
+      tally.model, tally.stray, tally.menus, tally.dialogs, tally.rests, tally.loads);
+  std::printf("  %-7s %8s %11s\n", "window", "events", "game hours");
+  int reached = 0;
+  for (int n = 1; n <= kWindows; ++n) {
+    const std::string name = "Form" + std::to_string(n);
+    const Spent spent = tally.window.count(name) ? tally.window[name] : Spent{};
+    if (spent.events > 0) ++reached;
+    std::printf("  %-7s %8ld %11ld\n", name.c_str(), spent.events, spent.hours);
+  }
+  std::printf("  %d of %d windows reached\n", reached, kWindows);
+  if (fault.empty() && reached < minWindows) {
+    fault = "only " + std::to_string(reached) + " of " + std::to_string(kWindows) +
+            " windows reached (at least " + std::to_string(minWindows) + " wanted)";
+  }
   if (!fault.empty()) {
     std::printf("FAULT %s\n", fault.c_str());
     return 1;

@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -44,6 +45,7 @@
 #include "support/random_player.h"
 #include "support/soak.h"
 #include "ui/model/application.h"
+#include "ui/model/timer.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_host.h"
 
@@ -197,8 +199,10 @@ class Monkey {
 
   // "Загрузить игру" from the menu, then one of the played games' saves in the file dialog.
   void startLoad() {
-    pendingLoad_ =
-        playedSaves[static_cast<std::size_t>(player_.below(static_cast<int>(playedSaves.size())))];
+    // One played save after the other, starting with either.
+    if (nextSave_ < 0) nextSave_ = player_.below(static_cast<int>(playedSaves.size()));
+    pendingLoad_ = playedSaves[static_cast<std::size_t>(nextSave_)];
+    nextSave_ = (nextSave_ + 1) % static_cast<int>(playedSaves.size());
     loadSince_ = tally_.events;
     loadSteps_ = 0;
     trace("load " + pendingLoad_);
@@ -254,14 +258,20 @@ class Monkey {
     if (top != top_) {
       top_ = top;
       topSince_ = now;
-      // A new window: now and then the player sits back and watches it work (a search, a
-      // call, a scan, an attack's transfer).
-      if (top && player_.chance(12)) {
-        rest(1000, 6000);
+      eventsOnTop_ = 0;
+      // Restless: a few dozen to a few hundred events in a window, and the player looks for
+      // its way out.
+      restlessAfter_ = 30 + player_.below(300);
+      // A new window: now and then the player sits back and watches it, more often one that
+      // works by itself (a search, a call, a scan, an attack's transfer).
+      const bool working = top && std::any_of(top->timers().begin(), top->timers().end(),
+                                              [](const ui::Timer* t) { return t->enabled(); });
+      if (top && player_.chance(working ? 30 : 5)) {
+        rest(1000, 5000);
         return;
       }
     }
-    const bool leave = top && now - topSince_ > kLeaveAfter;
+    const bool leave = top && (now - topSince_ > kLeaveAfter || ++eventsOnTop_ > restlessAfter_);
     if (top && now - topSince_ > kStuckAfter) {
       fault =
           "the window " + top->name() + " (\"" + top->caption() + "\") could not be left in " +
@@ -280,7 +290,7 @@ class Monkey {
     }
     // In play on the main window, now and then the player goes on from a played game.
     if (!top && main.inPlay() && pendingLoad_.empty() && !playedSaves.empty() &&
-        (loadedOnce_ ? player_.below(3000) == 0 : player_.chance(5))) {
+        (loadedOnce_ ? player_.below(400) == 0 : player_.chance(5))) {
       loadedOnce_ = true;
       startLoad();
       return;
@@ -304,8 +314,13 @@ class Monkey {
     if ((a.kind == Action::Kind::Key || a.kind == Action::Kind::Type) && !asked) {
       if (usable && player_.chance(60)) {
         a = player_.next(app_, leave);
-      } else if (!usable && player_.chance(70)) {
-        strayStep();
+      } else if (!usable) {
+        // Nothing to use: the player watches, or plays with the mouse.
+        if (player_.chance(50)) {
+          rest(200, 1500);
+        } else {
+          strayStep();
+        }
         return;
       }
     }
@@ -528,10 +543,13 @@ class Monkey {
   Clock::time_point topSince_ = Clock::now();
   Clock::time_point restUntil_ = Clock::now();
   int lastHour_ = 0;
+  long eventsOnTop_ = 0;
+  long restlessAfter_ = 0;
   std::string pendingLoad_;  // the save to load once the file dialog is up
   int loadSteps_ = 0;        // events spent in the file dialog on it
   long loadSince_ = 0;
   bool loadedOnce_ = false;
+  int nextSave_ = -1;
 };
 
 }  // namespace
@@ -605,9 +623,9 @@ int main(int argc, char** argv) {
       };
     }
     Monkey monkey(host, app, game, x, player, tally, limit, folder.string());
-    // Most games go on from a played one, so that the monkey meets the windows a new player
-    // has not opened yet; the others are played from the start.
-    if (player.chance(75)) monkey.playedSaves = playedSaves;
+    // The first game and most others go on from a played one, so that the monkey meets the
+    // windows a new player has not opened yet; the others are played from the start.
+    if (tally.games == 1 || player.chance(75)) monkey.playedSaves = playedSaves;
     app.start();
     QTimer beat;
     beat.setInterval(kStepMs);

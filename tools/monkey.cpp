@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -148,6 +149,8 @@ class Monkey {
   std::string fault;
   // Saves of a played game that the player loads from the menu now and then.
   std::vector<std::string> playedSaves;
+  // Called every 10,000 events: a long run tells how far it has come.
+  std::function<void()> onCheckpoint;
 
   void step() {
     ++gBeat;
@@ -167,6 +170,7 @@ class Monkey {
     if (Clock::now() < restUntil_) return;
     ++tally_.events;
     ++here.events;
+    if (tally_.events % 10000 == 0 && onCheckpoint) onCheckpoint();
     if (auto broken = testing_support::invariantViolations(game_.state()); !broken.empty()) {
       fault = "the game record broke its rules: " + broken.front();
       return;
@@ -266,7 +270,7 @@ class Monkey {
       // works by itself (a search, a call, a scan, an attack's transfer).
       const bool working = top && std::any_of(top->timers().begin(), top->timers().end(),
                                               [](const ui::Timer* t) { return t->enabled(); });
-      if (top && player_.chance(working ? 30 : 5)) {
+      if (top && player_.chance(working ? 20 : 4)) {
         rest(1000, 5000);
         return;
       }
@@ -480,17 +484,19 @@ class Monkey {
   void loadStep(QFileDialog& files, QLineEdit& name) {
     const std::filesystem::path save(pendingLoad_);
     const std::string file = save.filename().string();
-    if (++loadSteps_ > 12) {
+    if (++loadSteps_ > 20) {
       trace("gives up loading");
       pendingLoad_.clear();
       x_.key("Escape");
       return;
     }
-    if (files.directory().absolutePath().toStdString() != save.parent_path().string()) {
-      retype(name, save.parent_path().string());
-      x_.key("Return");
-    } else if (name.text().toStdString() != file) {
-      retype(name, file);
+    const bool there =
+        files.directory().absolutePath().toStdString() == save.parent_path().string();
+    const std::string want = there ? file : save.parent_path().string();
+    if (name.text().toStdString() != want) {
+      retype(name, want);
+    } else if (!there) {
+      x_.key("Return");  // into the folder
     } else {
       trace("opens " + pendingLoad_);
       ++tally_.loads;
@@ -503,6 +509,7 @@ class Monkey {
   void dialogStep(QWidget* dialog) {
     trace(std::string("in a dialog: ") + dialog->metaObject()->className());
     if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+      trace("the box says " + box->text().toStdString());
       const QList<QAbstractButton*> buttons = box->buttons();
       if (!buttons.isEmpty() && player_.chance(70)) {
         QAbstractButton* b = buttons[player_.below(static_cast<int>(buttons.size()))];
@@ -553,6 +560,27 @@ class Monkey {
 };
 
 }  // namespace
+
+// The run so far: its counts, then the events and game hours in each window; returns how many
+// of the windows were reached.
+int printTally(std::uint64_t seed, Tally& tally, double seconds) {
+  std::printf(
+      "monkey seed %llu: %ld events in %.0f s over %d games, %ld game hours (%ld on controls, "
+      "%ld stray, %ld in menus, %ld in system dialogs, %ld pauses, %ld played games loaded)\n",
+      static_cast<unsigned long long>(seed), tally.events, seconds, tally.games, tally.hours,
+      tally.model, tally.stray, tally.menus, tally.dialogs, tally.rests, tally.loads);
+  std::printf("  %-7s %8s %11s\n", "window", "events", "game hours");
+  int reached = 0;
+  for (int n = 1; n <= kWindows; ++n) {
+    const std::string name = "Form" + std::to_string(n);
+    const Spent spent = tally.window.count(name) ? tally.window[name] : Spent{};
+    if (spent.events > 0) ++reached;
+    std::printf("  %-7s %8ld %11ld\n", name.c_str(), spent.events, spent.hours);
+  }
+  std::printf("  %d of %d windows reached\n", reached, kWindows);
+  std::fflush(stdout);
+  return reached;
+}
 
 int main(int argc, char** argv) {
   if (argc != 3 && argc != 4) {
@@ -623,6 +651,10 @@ int main(int argc, char** argv) {
       };
     }
     Monkey monkey(host, app, game, x, player, tally, limit, folder.string());
+    monkey.onCheckpoint = [&] {
+      std::printf("after %ld events:\n", tally.events);
+      printTally(seed, tally, std::chrono::duration<double>(Clock::now() - start).count());
+    };
     // The first game and most others go on from a played one, so that the monkey meets the
     // windows a new player has not opened yet; the others are played from the start.
     if (tally.games == 1 || player.chance(75)) monkey.playedSaves = playedSaves;
@@ -641,20 +673,7 @@ int main(int argc, char** argv) {
   }
   std::filesystem::remove_all(folder);
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  std::printf(
-      "monkey seed %llu: %ld events in %.0f s over %d games, %ld game hours (%ld on controls, "
-      "%ld stray, %ld in menus, %ld in system dialogs, %ld pauses, %ld played games loaded)\n",
-      static_cast<unsigned long long>(seed), tally.events, seconds, tally.games, tally.hours,
-      tally.model, tally.stray, tally.menus, tally.dialogs, tally.rests, tally.loads);
-  std::printf("  %-7s %8s %11s\n", "window", "events", "game hours");
-  int reached = 0;
-  for (int n = 1; n <= kWindows; ++n) {
-    const std::string name = "Form" + std::to_string(n);
-    const Spent spent = tally.window.count(name) ? tally.window[name] : Spent{};
-    if (spent.events > 0) ++reached;
-    std::printf("  %-7s %8ld %11ld\n", name.c_str(), spent.events, spent.hours);
-  }
-  std::printf("  %d of %d windows reached\n", reached, kWindows);
+  const int reached = printTally(seed, tally, seconds);
   if (fault.empty() && reached < minWindows) {
     fault = "only " + std::to_string(reached) + " of " + std::to_string(kWindows) +
             " windows reached (at least " + std::to_string(minWindows) + " wanted)";

@@ -202,6 +202,8 @@ TEST_F(WindowManager, EveryWindowShowsExactlyItsCaptionButtonsInAFrameOfItsOwn) 
       EXPECT_EQ(w.windowTitle(), ui::qt::qstr(f->caption()));
       shoot(w, QString::fromStdString(f->name()));
     });
+    // A manager that took one window not on takes no other: one failure says it.
+    if (HasFatalFailure()) return;
   }
 }
 

@@ -319,9 +319,10 @@ class Monkey {
       if (usable && player_.chance(60)) {
         a = player_.next(app_, leave);
       } else if (!usable) {
-        // Nothing to use: the player watches, or plays with the mouse.
-        if (player_.chance(50)) {
-          rest(200, 1500);
+        // Nothing to use (the arcade's field covers the window): the player mostly watches it,
+        // now and then plays with the mouse.
+        if (player_.chance(85)) {
+          rest(300, 2000);
         } else {
           strayStep();
         }

@@ -284,6 +284,11 @@ class Monkey {
       return;
     }
     if (!pendingLoad_.empty() && tally_.events - loadSince_ > 200) pendingLoad_.clear();
+    // The menu closed before its command was chosen: the player opens it again.
+    if (!top && !pendingLoad_.empty()) {
+      openMenu(game_.mainWindow().N3);
+      return;
+    }
     // A new game asks for a name first: the player types one and goes on.
     if (!top && !main.inPlay() && player_.chance(30)) {
       const std::string name = player_.name();
@@ -444,12 +449,15 @@ class Monkey {
       }
     }
     if (!pendingLoad_.empty()) {
-      QAction* load = host_.menuAction(game_.mainWindow().N3);
-      if (menu && load && menu->actions().contains(load) && load->isEnabled()) {
-        click(menu->mapToGlobal(menu->actionGeometry(load).center()));
-      } else {
-        x_.key("Escape");
+      // The command is told by its text, as a player reads it.
+      const QString caption = QString::fromStdString(game_.mainWindow().N3.caption());
+      for (QAction* a : actions) {
+        if (a->text() == caption && a->isEnabled()) {
+          click(menu->mapToGlobal(menu->actionGeometry(a).center()));
+          return;
+        }
       }
+      x_.key("Escape");
       return;
     }
     if (actions.empty() || player_.chance(12)) {
@@ -494,6 +502,8 @@ class Monkey {
     const bool there =
         files.directory().absolutePath().toStdString() == save.parent_path().string();
     const std::string want = there ? file : save.parent_path().string();
+    trace("the dialog is in " + files.directory().absolutePath().toStdString() +
+          ", its field reads " + name.text().toStdString());
     if (name.text().toStdString() != want) {
       retype(name, want);
     } else if (!there) {

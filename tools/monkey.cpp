@@ -263,9 +263,9 @@ class Monkey {
       top_ = top;
       topSince_ = now;
       eventsOnTop_ = 0;
-      // Restless: a few dozen to a few hundred events in a window, and the player looks for
+      // Restless: a few dozen to a hundred-odd events in a window, and the player looks for
       // its way out.
-      restlessAfter_ = 30 + player_.below(300);
+      restlessAfter_ = 20 + player_.below(120);
       // A new window: now and then the player sits back and watches it, more often one that
       // works by itself (a search, a call, a scan, an attack's transfer).
       const bool working = top && std::any_of(top->timers().begin(), top->timers().end(),
@@ -316,8 +316,24 @@ class Monkey {
       strayStep();
       return;
     }
+    const std::vector<ui::Control*> controls = testing_support::usableControls(app_);
+    // Looking for the way out, the player reads the buttons' captions.
+    if (leave && player_.chance(50)) {
+      for (ui::Control* c : controls) {
+        if (c->kind() != ui::Control::Kind::Button) continue;
+        if (c->caption() != "Вернуться" && c->caption() != "Выйти") continue;
+        Action out;
+        out.kind = Action::Kind::Click;
+        out.form = c->form();
+        out.control = c;
+        out.at = {c->width() / 2, c->height() / 2};
+        if (!testing_support::hittableAt(*c, out.at)) continue;
+        modelStep(out);
+        return;
+      }
+    }
     Action a = player_.next(app_, leave);
-    const bool usable = !testing_support::usableControls(app_).empty();
+    const bool usable = !controls.empty();
     // Restless, the player goes for what the window shows rather than for the keyboard; where
     // it shows nothing to use (the arcade's field), the mouse is what plays.
     if ((a.kind == Action::Kind::Key || a.kind == Action::Kind::Type) && !asked) {
@@ -493,7 +509,7 @@ class Monkey {
   void loadStep(QFileDialog& files, QLineEdit& name) {
     const std::filesystem::path save(pendingLoad_);
     const std::string file = save.filename().string();
-    if (++loadSteps_ > 20) {
+    if (++loadSteps_ > 30) {
       trace("gives up loading");
       pendingLoad_.clear();
       x_.key("Escape");
@@ -506,8 +522,10 @@ class Monkey {
           ", its field reads " + name.text().toStdString());
     if (name.text().toStdString() != want) {
       retype(name, want);
+      rest(300, 800);  // the keys reach the field before the player looks again
     } else if (!there) {
       x_.key("Return");  // into the folder
+      rest(300, 800);
     } else {
       trace("opens " + pendingLoad_);
       ++tally_.loads;

@@ -10,6 +10,10 @@ export DISPLAY="$TYLVAREN_TEST_DISPLAY" QT_QPA_PLATFORM=xcb
 # As the program itself draws (see prepareQt): without shared memory every flush of a window
 # waits for the server, which on a busy machine makes the tests crawl.
 export QT_XCB_NO_MITSHM=1
+# No session bus: without an address libdbus (asked by Qt and by SDL) forks to autolaunch one,
+# and in a sanitizer build the forked child can stop for good in the sanitizer's allocator,
+# whose lock another thread held at the fork; the asking thread then waits on it for ever.
+export DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-unix:path=/nonexistent/tylvaren-test-bus}"
 if [ "${1:-}" != "--wm" ]; then
   exec "$@"
 fi

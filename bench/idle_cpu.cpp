@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
   host.onFirstMainFrame = [&] {
     if (!sound || load_cpu0 >= 0) return;
     load_cpu0 = bench::cpuSeconds();
-    late.load();
+    late.load(TYLVAREN_BUILD_DIR "/libtylvaren_sound.so");  // built one folder up
     auto* poll = new QTimer(&context);
     QObject::connect(poll, &QTimer::timeout, &context, [&, poll] {
       if (auto s = late.stats(); s && s->ready) {

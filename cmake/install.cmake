@@ -1,15 +1,22 @@
-# `cmake --install BUILD --prefix P`: the program in P/bin, its sound module in P/lib/tylvaren,
-# media, pictures and fonts in P/share/tylvaren — where the program looks beside itself — and
-# the desktop entry, icons and AppStream metainfo where a Linux desktop finds them.
-set(TYLVAREN_SHARE share/tylvaren)
-
-install(TARGETS tylvaren RUNTIME DESTINATION bin)
+# `cmake --install BUILD --prefix P`: the program, its sound module, and its media, pictures and
+# fonts where cmake/layout.cmake says (P/bin, P/lib/tylvaren, P/share/tylvaren by default), and
+# the desktop entry, icons, AppStream metainfo and manual page where a Linux desktop finds them.
+install(TARGETS tylvaren RUNTIME DESTINATION ${TYLVAREN_INSTALL_BINDIR})
 if(TARGET tylvaren_sound)
-  install(TARGETS tylvaren_sound LIBRARY DESTINATION lib/tylvaren)
-  install(FILES ${TYLVAREN_MEDIA_OUTPUTS} DESTINATION ${TYLVAREN_SHARE})
+  install(TARGETS tylvaren_sound LIBRARY DESTINATION ${TYLVAREN_INSTALL_MODULEDIR})
+  install(FILES ${TYLVAREN_MEDIA_OUTPUTS} DESTINATION ${TYLVAREN_INSTALL_DATADIR})
 endif()
-install(DIRECTORY ${CMAKE_BINARY_DIR}/pictures ${CMAKE_BINARY_DIR}/fonts
-        DESTINATION ${TYLVAREN_SHARE})
+install(DIRECTORY ${CMAKE_BINARY_DIR}/pictures DESTINATION ${TYLVAREN_INSTALL_DATADIR})
+if(TYLVAREN_BUNDLE_FONTS)
+  install(DIRECTORY ${CMAKE_BINARY_DIR}/fonts DESTINATION ${TYLVAREN_INSTALL_DATADIR})
+endif()
+# The manual page names the folders of this layout under this prefix.
+cmake_path(ABSOLUTE_PATH TYLVAREN_INSTALL_DATADIR BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX}
+           OUTPUT_VARIABLE TYLVAREN_DATA_PATH)
+cmake_path(ABSOLUTE_PATH TYLVAREN_INSTALL_MODULEDIR BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX}
+           OUTPUT_VARIABLE TYLVAREN_MODULE_PATH)
+configure_file(${CMAKE_SOURCE_DIR}/docs/tylvaren.6.in ${CMAKE_BINARY_DIR}/tylvaren.6 @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/tylvaren.6 DESTINATION share/man/man6)
 
 install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/${TYLVAREN_APP_ID}.desktop
         DESTINATION share/applications)

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
@@ -18,19 +19,16 @@ LateAudio::~LateAudio() {
   if (loader_.joinable()) loader_.join();
 }
 
-void LateAudio::load() {
-  // Beside the program, or where an installation puts it.
-  const QString dir = QCoreApplication::applicationDirPath();
-  std::string path;
-  for (const QString& candidate : {dir + "/libtylvaren_sound.so", dir + "/../libtylvaren_sound.so",
-                                   dir + "/../lib/tylvaren/libtylvaren_sound.so"}) {
-    if (QFileInfo::exists(candidate)) {
-      path = candidate.toStdString();
-      break;
-    }
-  }
-  if (path.empty()) path = (dir + "/libtylvaren_sound.so").toStdString();  // dlerror says why
-  loader_ = std::thread([this, path] {
+std::string soundModulePath() {
+  const QString bin = QCoreApplication::applicationDirPath();
+  const bool uninstalled = QFileInfo::exists(bin + "/CMakeCache.txt");
+  const QString dir = uninstalled ? bin : bin + "/" TYLVAREN_MODULE_FROM_BIN;
+  return QDir::cleanPath(dir + "/libtylvaren_sound.so").toStdString();
+}
+
+void LateAudio::load(std::string path) {
+  // When the module is not there, dlerror says so.
+  loader_ = std::thread([this, path = std::move(path)] {
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     using Create = audio::Audio* (*)();
     auto create =

@@ -16,6 +16,11 @@
 
 namespace app {
 
+// The program's sound module, from one place only, so that nothing planted nearby runs inside the
+// game: where the program runs from its build folder (CMake's cache beside it), the module built
+// beside it; otherwise the install's own library folder. Nothing is tried next to either.
+std::string soundModulePath();
+
 // Settles, before any thread exists, how the libraries behind the sound module behave once they
 // are loaded: FluidSynth's OpenMP workers must sleep rather than spin while they wait, and one is
 // enough for a load that happens in the background. Settings already in the environment win.
@@ -28,8 +33,9 @@ class LateAudio final : public audio::Audio {
   LateAudio(const LateAudio&) = delete;
   LateAudio& operator=(const LateAudio&) = delete;
 
-  // Starts loading the sound module from the program's folder. Call once, on the GUI thread.
-  void load();
+  // Starts loading the sound module at `path` (a program's own by default; a tool built
+  // elsewhere names the one of its build). Call once, on the GUI thread.
+  void load(std::string path = soundModulePath());
 
   void playEffect(std::string_view file) override;
   void play(audio::MediaPlayer player) override;

@@ -17,6 +17,7 @@ namespace {
 using ui::fonts::kBold8;
 constexpr ui::Font kMaroon = kBold8.in(ui::colors::Maroon);
 constexpr ui::Font kNavy = kBold8.in(ui::colors::Navy);
+constexpr ui::Bevel kRaised = ui::Bevel::Raised;
 constexpr std::string_view kAskWhat = "Что вы хотите поставить на свой компьютер ?";
 
 constexpr ui::Design kForm4[] = {
@@ -34,7 +35,7 @@ constexpr ui::Design kForm4[] = {
     {"Button8", 8, 112, 137, 25, "Delphi 3.0"},
     // The question, or what an installation said; in its place while one runs, Label6.
     {"Label3", 24, 160, 282, 14, kAskWhat, kMaroon},
-    {"Label6", 80, 160, 0, 0, "Инсталлируем программу...", kMaroon},
+    ui::Design{"Label6", 80, 160, 0, 0, "Инсталлируем программу...", kMaroon}.hidden(),
     // What is installed.
     {"Label1", 45, 176, 0, 0, "Операционка:", kBold8},
     {"Label4", 140, 176, 0, 0, "Отсутствует", kBold8},
@@ -43,14 +44,14 @@ constexpr ui::Design kForm4[] = {
     {"Gauge1", 8, 210, 217, 17, "", kNavy, ui::colors::BtnFace},  // installation progress
     {"Button11", 232, 176, 81, 24, "Антивирус", kNavy},
     {"Button9", 232, 205, 81, 24, "Вернуться"},
-    // The antivirus scan, over the middle of the window.
-    {"Panel1", 56, 56, 209, 110},
-    {"Panel2", 8, 8, 193, 93},
+    // The antivirus scan, over the middle of the window; its closing puts it back as drawn here.
+    ui::Design{"Panel1", 56, 56, 209, 110}.bevels(kRaised, kRaised).hidden(),
+    ui::Design{"Panel2", 8, 8, 193, 93}.bevels(ui::Bevel::Lowered),
     {"Animate1", 5, 5, 48, 50, "", {}, {}, "find_file"},
     {"Label7", 64, 10, 0, 0, "Идет поиск вирусов", kNavy},
-    {"ProgressBar1", 64, 26, 121, 17},
-    {"Label8", 64, 27, 0, 0, "Вирусов найдено - 0"},
-    {"Label9", 64, 40, 0, 0, "Излечено - 0"},
+    ui::Design{"ProgressBar1", 64, 26, 121, 17}.visible(),               // hidden by the outcome
+    ui::Design{"Label8", 64, 27, 0, 0, "Вирусов найдено - 0"}.hidden(),  // the scan's outcome
+    ui::Design{"Label9", 64, 40, 0, 0, "Излечено - 0"}.hidden(),
     {"Button10", 64, 60, 75, 25, "Выйти"},
 };
 
@@ -62,13 +63,7 @@ SoftwareWindow::SoftwareWindow(ui::Application& app, core::GameState& state, cor
   design(kForm4);
   setUpDialog();
   setBorderIcons(ui::kNoBorderIcons);
-  Label6.setVisible(false);
-  Panel1.setBevels(ui::Bevel::Raised, ui::Bevel::Raised);
-  Panel1.setVisible(false);
-  Panel2.setBevelOuter(ui::Bevel::Lowered);
   Animate1.setStopFrame(23);
-  Label8.setVisible(false);
-  Label9.setVisible(false);
 
   auto buttons = installButtons();
   for (int i = 0; i < 8; ++i)

@@ -51,15 +51,11 @@ void SoftwareWindow::Timer2Timer() {
 
 void SoftwareWindow::Button10Click() {
   Animate1.setActive(false);
-  Panel1.setVisible(false);
-  Label8.setVisible(false);
-  Label9.setVisible(false);
-  ProgressBar1.setVisible(true);
+  backToDesign({&Panel1, &Label7, &ProgressBar1, &Label8, &Label9});
   Animate1.setStartFrame(1);
   Button9.setEnabled(true);
   Button11.setEnabled(true);
   Timer2.stop();
-  Label7.setText("Идет поиск вирусов");
 }
 
 }  // namespace game

@@ -17,7 +17,8 @@ constexpr ui::Font kAlarm = fonts::kBold8.ofSize(19).in(colors::Maroon);
 
 constexpr ui::Design kForm9[] = {
     // control  left top   w    h   text                       font
-    {"Panel1", 6, 8, 281, 121, ""},
+    {"Form9", 0, 0, 292, 136},  // the caption blinks
+    ui::Design{"Panel1", 6, 8, 281, 121, ""}.bevels(ui::Bevel::Lowered),
     {"Label1", 79, 8, 0, 0, "Злобный вирус", kAlarm},
     {"Label2", 13, 30, 0, 0, virus::kAttacked, kAlarm},  // "обнаружен и уничтожен !" on a kill
     {"Label3", virus::kAskLeft, 95, 0, 0, virus::kAsk, fonts::kBold10.in(colors::Navy)},  // outcome
@@ -34,9 +35,8 @@ VirusWindow::VirusWindow(ui::Application& app, core::GameState& state, core::Ran
   setBorderIcons(ui::kNoBorderIcons);
   // It has no close button, but the close keystroke closes it: the player pays for that.
   setClosableWithoutCloseBox(true);
-  setUpDialog(292, 136);
+  setUpDialog();
   design(kForm9);
-  Panel1.setBevelOuter(ui::Bevel::Lowered);
 
   Button1.onClick = [this] { Button1Click(); };
   Button2.onClick = [this] { Button2Click(); };
@@ -101,8 +101,7 @@ void VirusWindow::FormClick() {
 
 void VirusWindow::resetLook() {
   enableChoice(true);
-  Label3.setLeft(virus::kAskLeft);
-  Label2.setText(virus::kAttacked);
+  backToDesign({&Label2, &Label3});
   killed_ = false;
 }
 

@@ -5,6 +5,7 @@
 #include "core/budget_rules.h"
 #include "core/format.h"
 #include "events/virus_window.h"
+#include "game/picture_descriptions.h"
 #include "hacking/attack_window.h"
 #include "hacking/hub_window.h"
 #include "help/about_box.h"
@@ -15,6 +16,7 @@
 #include "main/main_window.h"
 #include "main/promotion_dialog.h"
 #include "main/start_guide.h"
+#include "save/save_format.h"
 #include "save/save_window.h"
 #include "work/bbs_window.h"
 #include "work/jobs_window.h"
@@ -64,6 +66,7 @@ struct Game::Windows {
 
 Game::Game(ui::Application& app, audio::Audio& audio, core::Random& random)
     : app_(app), audio_(audio), random_(random) {
+  app_.setPictureDescriptions(pictureDescriptions());
   main_ = std::make_unique<MainWindow>(app_, state_, random_, audio_);
   windows_ = std::make_unique<Windows>(app_, state_, random_, *main_);
   Windows& w = *windows_;
@@ -71,6 +74,7 @@ Game::Game(ui::Application& app, audio::Audio& audio, core::Random& random)
   // other window does.
   MainWindow::Hooks& hooks = main_->hooks;
   hooks.showStartGuide = [&w] { w.form18.showModal(); };
+  hooks.nameProblem = [](const std::string& name) { return save::textProblem(name); };
   hooks.openOfferSearch = [&w] { w.form15.showModal(); };
   w.form15.openShop = [&w] { w.form3.showModal(); };
   w.form15.openJobs = [&w] { w.form6.showModal(); };
@@ -82,6 +86,7 @@ Game::Game(ui::Application& app, audio::Audio& audio, core::Random& random)
   w.form11.hubReadoutsChanged = [&w] { w.form10.showReadouts(); };
   w.form11.systemWiped = [&w] { w.form4.installButton(1).setEnabled(true); };
   hooks.openBBS = [&w] { w.form7.showModal(); };
+  w.form7.nameProblem = [](const std::string& name) { return save::textProblem(name); };
   hooks.showVirusAttack = [&w] { w.form9.showModal(); };
   w.form9.bbsDestroyed = [&w] { w.form7.showNoOwnBbs(); };
   hooks.openLeisure = [&w] { w.form5.showModal(); };

@@ -12,12 +12,14 @@ namespace attack = hacking::attack;
 namespace {
 
 constexpr ui::Font kScript = ui::fonts::kBold8.in(ui::colors::Navy);
+constexpr std::string_view kBrowse = "Листать программы";
+constexpr ui::Bevel kLowered = ui::Bevel::Lowered;
 constexpr std::string_view kDone = "Задание сделано. А ты крутой парень оказывается !";
 
 constexpr ui::Design kForm11[] = {
     // control  left top   w    h   text
     {"Form11", 0, 0, 342, 287, "Хакерская атака"},
-    {"Panel1", 6, 8, 331, 193},  // the screen
+    ui::Design{"Panel1", 6, 8, 331, 193}.bevels(kLowered),  // the screen
     {"Label10", 8, 8, 0, 0, attack::kDialCommand, kScript},
     {"Label1", 8, 24, 0, 0, attack::kConnecting, kScript},
     {"Label2", 8, 40, 0, 0, hacking::kFirmAddress, kScript},
@@ -29,38 +31,32 @@ constexpr ui::Design kForm11[] = {
     {"Label7", 8, 120, 0, 0, "cкачали программу для маскировки хакерских атак", kScript},
     {"Label8", 8, 136, 0, 0, kDone, kScript},
     {"Label9", 8, 175, 0, 0, kDone, kScript},
-    {"Gauge1", 135, 120, 100, 20, "", kScript, ui::colors::BtnFace},  // download progress
-    {"Key1", 8, 153, 57, 20, "30$"},  // the money choice; Key3 also downloads
-    {"Key2", 72, 153, 57, 20, "70$"},
-    {"Key3", 136, 153, 57, 20, "100000$"},
-    {"Panel3", 6, 208, 331, 73},  // the control bar
-    {"Button3", 8, 8, 27, 25, "<<"},
+    ui::Design{"Gauge1", 135, 120, 100, 20, "", kScript, ui::colors::BtnFace}
+        .filled(ui::colors::Navy)
+        .hidden(),  // download progress
+    // The money choice; Key3 also downloads.
+    ui::Design{"Key1", 8, 153, 57, 20, "30$"}.hidden(),
+    ui::Design{"Key2", 72, 153, 57, 20, "70$"}.hidden(),
+    ui::Design{"Key3", 136, 153, 57, 20, "100000$"}.hidden(),
+    ui::Design{"Panel3", 6, 208, 331, 73}.bevels(kLowered),  // the control bar
+    ui::Design{"Button3", 8, 8, 27, 25, "<<"}.hint(kBrowse),
     {"Button2", 36, 8, 261, 25, attack::kNoPrograms, ui::fonts::kBold8},  // runs the program
-    {"Button4", 298, 8, 25, 25, ">>"},
+    ui::Design{"Button4", 298, 8, 25, 25, ">>"}.hint(kBrowse),
     {"Button1", 8, 38, 75, 27, "Смыться"},
     {"Panel2", 91, 38, 230, 27, "Фирма 'Fool Corporation'",
      ui::fonts::kBold8.in(ui::colors::Maroon)},  // the target, then the result
 };
 
-// Where the keys stand at every opening; the download moves Key3.
-constexpr ui::Rect kKeyPlaces[] = {{8, 153, 57, 20}, {72, 153, 57, 20}, {136, 153, 57, 20}};
+// The download moves Key3 here; every opening puts it back.
 constexpr ui::Rect kDownloadKey{8, 120, 120, 20};
 
 }  // namespace
 
 AttackWindow::AttackWindow(ui::Application& app, core::GameState& state, MainScreen& main)
     : ui::Form(app, "Form11"), state_(state), main_(main) {
-  setUpDialog(342, 287);
+  setUpDialog();
   setBorderIcons(ui::kNoBorderIcons);
   design(kForm11);
-  Panel1.setBevels(ui::Bevel::Lowered, ui::Bevel::None);
-  Panel3.setBevels(ui::Bevel::Lowered, ui::Bevel::None);
-  Button3.setHint("Листать программы");
-  Button4.setHint("Листать программы");
-  Gauge1.setForeColor(ui::colors::Navy);
-  Gauge1.setVisible(false);
-  for (ui::Button* key : keys())
-    key->setVisible(false);
 
   Timer2.onTimer = [this] { Timer2Timer(); };
   Timer1.onTimer = [this] { Timer1Timer(); };
@@ -93,12 +89,10 @@ void AttackWindow::Init_Form11() {
   Button1.setVisible(true);
   for (ui::Button* b : {&Button2, &Button3, &Button4})
     b->setEnabled(true);
-  for (std::size_t k = 0; k < 3; ++k) {
-    keys()[k]->setVisible(false);
-    keys()[k]->setEnabled(true);
-    keys()[k]->setBounds(kKeyPlaces[k]);
-  }
-  Gauge1.setVisible(false);
+  // The keys get their captions when they are offered.
+  backToDesign({&Key1, &Key2, &Key3, &Gauge1});
+  for (ui::Button* key : keys())
+    key->setEnabled(true);
   Gauge1.setProgress(0);
   download_ = {};
 

@@ -26,57 +26,53 @@ constexpr ui::Font kOffer = ui::fonts::kBold8.in(ui::colors::Teal);
 constexpr ui::Font kTask = ui::fonts::kBold10;
 constexpr std::string_view kNoNews = "Пока новых сообщений нет";
 
+// The menu as every return to it shows it: a sub-panel opened over it moves and hides some of
+// these, and the way back puts them where they are drawn here.
 constexpr ui::Design kForm10[] = {
     // control     left top   w    h   text
     {"Form10", 0, 0, 317, 184, hub::kCaption},
-    {"Image1", 8, 8, 140, 89, "", {}, {}, "computer_hub"},  // the menu's decoration
-    {"Button1", 40, 104, 81, 25, "Вернуться"},              // leaves the hub, or a sub-panel
-    {"Button8", 160, 8, 145, 25, "Программы", kMenu},
-    {"Button2", 160, 46, 145, 25, "Доска обьявлений", kMenu},
-    {"Button3", 160, 75, 145, 25, "Обмен программами", kMenu},
-    {"Button4", 160, 104, 145, 25, "Взлом систем", kMenu},
-    {"Panel1", 5, 136, 305, 41, "", {}, BtnFace},  // the hub's message line
-    {"Label1", 8, 4, 0, 0, hub::kWelcome[0], kMessage},
+    ui::Design{"Image1", 8, 8, 140, 89, "", {}, {}, "computer_hub"}.visible(),  // decoration
+    ui::Design{"Button1", 40, 104, 81, 25, "Вернуться"}.visible(),  // leaves, or a sub-panel
+    ui::Design{"Button8", 160, 8, 145, 25, "Программы", kMenu}.visible(),
+    ui::Design{"Button2", 160, 46, 145, 25, "Доска обьявлений", kMenu}.visible(),
+    ui::Design{"Button3", 160, 75, 145, 25, "Обмен программами", kMenu}.visible(),
+    ui::Design{"Button4", 160, 104, 145, 25, "Взлом систем", kMenu}.visible(),
+    ui::Design{"Panel1", 5, 136, 305, 41, "", {}, BtnFace}.bevels(ui::Bevel::Lowered).visible(),
+    {"Label1", 8, 4, 0, 0, hub::kWelcome[0], kMessage},  // the hub's message line
     {"Label2", 8, 20, 0, 0, hub::kWelcome[1], kMessage},
-    {"Label3", 160, 8, 0, 0, "Ваша крутость:", kTitle},
-    {"Lab_Bonus", 256, 8, 0, 0, "0", kValue},
-    {"Label4", 160, 24, 0, 0, "Ваш статус:", kTitle},
-    {"Lab_Status", 233, 24, 0, 0, "Не опасный", kValue},
+    // Coolness and standing, over the menu in every sub-panel.
+    ui::Design{"Label3", 160, 8, 0, 0, "Ваша крутость:", kTitle}.hidden(),
+    ui::Design{"Lab_Bonus", 256, 8, 0, 0, "0", kValue}.hidden(),
+    ui::Design{"Label4", 160, 24, 0, 0, "Ваш статус:", kTitle}.hidden(),
+    ui::Design{"Lab_Status", 233, 24, 0, 0, "Не опасный", kValue}.hidden(),
     // Bulletin board: the tips wait below the visible part until paid for.
-    {"Panel2", 5, 43, 305, 86, "", {}, BtnFace},
+    ui::Design{"Panel2", 5, 43, 305, 86, "", {}, BtnFace}.hidden(),
     {"Lab_Mes1", 8, hub::kTipTops[0], 0, 0, kNoNews},
     {"Lab_Mes2", 8, hub::kTipTops[1], 0, 0, kNoNews},
     {"Lab_Mes3", 8, hub::kTipTops[2], 0, 0, kNoNews},
     {"Lab_Mes4", 8, hub::kTipTops[3], 0, 0, kNoNews},
     {"Lab_Mes5", 8, hub::kTipTops[4], 0, 0, kNoNews},
     {"Lab_Mes6", 8, hub::kTipTops[5], 0, 0, kNoNews},
-    {"Button5", 96, 10, 57, 25, "Платить"},
-    {"Panel3", 8, 127, 270, 2, "", {}, ui::colors::White},  // separator under board and exchange
+    ui::Design{"Button5", 96, 10, 57, 25, "Платить"}.hidden(),
+    ui::Design{"Panel3", 8, 127, 270, 2, "", {}, ui::colors::White}  // under board and exchange
+        .bevels(ui::Bevel::None)
+        .hidden(),
     // Program exchange.
-    {"Panel4", 5, 43, 305, 86, "", {}, BtnFace},
+    ui::Design{"Panel4", 5, 43, 305, 86, "", {}, BtnFace}.hidden(),
     {"Label5", 8, 4, 0, 0, "", kOffer},
     {"Label6", 8, 17, 0, 0, "", kOffer},
     {"Label7", 8, 30, 0, 0, "", kOffer},
     {"Button6", 8, 56, 75, 25, "Купить"},
     {"Button7", 88, 56, 75, 25, "Дальше..."},
     // Program list: ten rows.
-    {"Panel5", 5, 43, 305, 86, "", {}, BtnFace},
+    ui::Design{"Panel5", 5, 43, 305, 86, "", {}, BtnFace}.hidden(),
     {"ListBox1", 0, 0, 305, 86, "", {}, ui::colors::Window},
     // Break-in offer.
-    {"Panel6", 5, 43, 305, 86, "", {}, BtnFace},
+    ui::Design{"Panel6", 5, 43, 305, 86, "", {}, BtnFace}.hidden(),
     {"Label8", 8, 5, 0, 0, "", kTask},
     {"Label9", 8, 21, 0, 0, "", kTask},
     {"Label10", 8, 37, 0, 0, "", kTask},
     {"Button9", 16, 56, 75, 23, "Рискнем"},
-};
-
-// The menu's places, set again at every return to the menu.
-constexpr ui::Design kMenuLayout[] = {
-    {"Button1", 40, 104, 81, 25, "Вернуться"},
-    {"Button8", 160, 8, 145, 25, "Программы"},
-    {"Button2", 160, 46, 145, 25, "Доска обьявлений"},
-    {"Button3", 160, 75, 145, 25, "Обмен программами"},
-    {"Button4", 160, 104, 145, 25, "Взлом систем"},
 };
 
 void setShown(std::initializer_list<ui::Control*> controls, bool shown) {
@@ -94,14 +90,8 @@ constexpr int kScrollStepMs = 1;
 HubWindow::HubWindow(ui::Application& app, core::GameState& state, core::Random& random,
                      MainScreen& main)
     : ui::Form(app, "Form10"), state_(state), random_(random), main_(main) {
-  setUpDialog(317, 184);
+  setUpDialog();
   design(kForm10);
-  Panel1.setBevels(ui::Bevel::Lowered, ui::Bevel::None);
-  Panel3.setBevels(ui::Bevel::None, ui::Bevel::None);
-  Panel3.hide();
-  Button5.hide();
-  for (ui::Panel* p : {&Panel4, &Panel5, &Panel6})
-    p->hide();
   ListBox1.setItems(std::vector<std::string>(kListRows));
 
   Button1.onClick = [this] { Button1Click(); };
@@ -129,14 +119,10 @@ void HubWindow::FormCreate() {
 
 void HubWindow::Init_Form() {
   setOuterSize(323, 209);
-  design(kMenuLayout);
+  backToDesign({&Image1, &Button1, &Button8, &Button2, &Button3, &Button4, &Panel1, &Label3,
+                &Lab_Bonus, &Label4, &Lab_Status, &Panel2, &Panel3, &Button5});
   inSubPanel_ = false;  // the back button reads "Вернуться" again
-  Label3.setPosition(160, 8);
-  Lab_Bonus.setPosition(256, 8);
-  Label4.setPosition(160, 24);
-  Lab_Status.setPosition(233, 24);
-  setShown({&Image1, &Button1, &Button2, &Button3, &Button4, &Button8, &Panel1}, true);
-  setShown({&Panel2, &Label3, &Label4, &Lab_Bonus, &Lab_Status}, false);
+  Button5.setEnabled(true);
   hub::resetVisit(state_);
   showReadouts();
   for (ui::Label* l : tipLabels())
@@ -198,10 +184,7 @@ void HubWindow::Button1Click() {
 void HubWindow::backFromBoard() {
   Timer1.stop();
   Init_Form();
-  Panel3.hide();
   placeTips();
-  Button5.hide();
-  Button5.setEnabled(true);
   say({"", ""});
 }
 
@@ -210,9 +193,6 @@ void HubWindow::backFromList(ui::Panel& panel) {
   Timer2.stop();
   panel.hide();
   Init_Form();
-  Panel3.hide();
-  Button5.hide();
-  Button5.setEnabled(true);
   say({"", ""});
   state_.Offer_Kind = 0;
 }
@@ -220,8 +200,6 @@ void HubWindow::backFromList(ui::Panel& panel) {
 void HubWindow::backFromBreakIn() {
   Panel6.hide();
   Init_Form();
-  Button5.hide();
-  Button5.setEnabled(true);
   say({"", ""});
   state_.Hub_Spare2 = 0;
   Button9.setEnabled(true);

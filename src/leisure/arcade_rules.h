@@ -42,6 +42,9 @@ inline constexpr int kWinWidth = 2;  // narrower than this, the paddle is gone: 
 inline constexpr int kSwerveOdds = 200;
 inline constexpr int kSwerveHit = 3;
 
+// Left and Right move the paddle as this much travel of the mouse would, on the next tick.
+inline constexpr int kKeyStep = 8;
+
 enum class Outcome { Playing, Won, Lost };
 
 struct Tick {

@@ -28,10 +28,10 @@ constexpr ui::Design kForm5[] = {
     {"Label2", 27, 130, 0, 0, "Выберите нужный пункт меню", kBold8.in(Navy)},
     {"Image1", 220, 8, 81, 107, "", {}, {}, "pastime"},
     // The arcade field, parked beside the visible part until the first game.
-    {"Panel1", 312, 8, 201, 105, ""},
-    {"Panel3", 3, 5, 196, 2, "", {}, Maroon},                      // the ceiling
-    {"Panel2", 51, 87, 46, 15, "", {}, Navy},                      // the paddle
-    {"Label4", 92, 40, 12, 16, "O", kBold10.in(ui::colors::Red)},  // the ball
+    ui::Design{"Panel1", 312, 8, 201, 105, ""}.bevels(ui::Bevel::Lowered).hidden(),
+    ui::Design{"Panel3", 3, 5, 196, 2, "", {}, Maroon}.bevels(ui::Bevel::None),  // the ceiling
+    {"Panel2", 51, 87, 46, 15, "", {}, Navy},                                    // the paddle
+    {"Label4", 92, 40, 12, 16, "O", kBold10.in(ui::colors::Red)},                // the ball
 };
 
 }  // namespace
@@ -39,13 +39,10 @@ constexpr ui::Design kForm5[] = {
 LeisureWindow::LeisureWindow(ui::Application& app, core::GameState& state, core::Random& random,
                              MainScreen& main)
     : ui::Form(app, "Form5"), state_(state), random_(random), main_(main) {
-  setUpDialog(366, 151);
+  setUpDialog();
   design(kForm5);
   // The field starts as the design draws it.
   field_ = {Label4.left(), Label4.top(), Panel2.left(), Panel2.width(), Panel3.top()};
-  Panel1.setBevelOuter(ui::Bevel::Lowered);
-  Panel1.hide();
-  Panel3.setBevelOuter(ui::Bevel::None);
 
   Button1.onClick = [this] { Button1Click(); };
   Button2.onClick = [this] { Button2Click(); };
@@ -53,6 +50,7 @@ LeisureWindow::LeisureWindow(ui::Application& app, core::GameState& state, core:
   Button4.onClick = [this] { Button4Click(); };
   Timer1.onTimer = [this] { Timer1Timer(); };
   Timer2.onTimer = [this] { Timer2Timer(); };
+  onKeyDown = [this](ui::Key key) { arcadeKey(key); };
   onActivate = [this] { FormActivate(); };
   onClose = [this] { FormClose(); };
   // Without a close box the window system's close request is refused: "Вернуться" is the one

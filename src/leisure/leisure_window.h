@@ -55,6 +55,7 @@ class LeisureWindow : public ui::Form {
   void arcadeLost();
   void endArcade();
   void showField();
+  void arcadeKey(ui::Key key);
 
   core::GameState& state_;
   core::Random& random_;
@@ -62,6 +63,8 @@ class LeisureWindow : public ui::Form {
   // The arcade's ball, paddle and ceiling; the three controls show them. Not reset between
   // games: each starts where the last one ended.
   leisure::arcade::Field field_;
+  // The travel Left and Right have added to the mouse's: the tick reads the two as one cursor.
+  int keyTravel_ = 0;
 };
 
 }  // namespace game

@@ -40,7 +40,7 @@ void LeisureWindow::Button3Click() {
 void LeisureWindow::Timer2Timer() {
   Timer2.setInterval(arcade::kTickMs);
   const ui::Point at = app().host().cursorScreenPos();
-  const arcade::Tick tick = arcade::step(state_, field_, {at.x, at.y},
+  const arcade::Tick tick = arcade::step(state_, field_, {at.x + keyTravel_, at.y},
                                          [this] { return random_.below(arcade::kSwerveOdds); });
   showField();  // a winning tick has moved the paddle and the ceiling, not the ball
   if (tick.outcome == arcade::Outcome::Won) {
@@ -50,6 +50,12 @@ void LeisureWindow::Timer2Timer() {
   for (int i = 0; i < tick.bounces; ++i)
     main_.playEffect("click.wav");
   if (tick.outcome == arcade::Outcome::Lost) arcadeLost();
+}
+
+void LeisureWindow::arcadeKey(ui::Key key) {
+  if (!playing()) return;
+  if (key == ui::Key::Left) keyTravel_ -= arcade::kKeyStep;
+  if (key == ui::Key::Right) keyTravel_ += arcade::kKeyStep;
 }
 
 void LeisureWindow::endArcade() {

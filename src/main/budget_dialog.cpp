@@ -15,7 +15,7 @@ using ui::fonts::kBold8;
 
 constexpr ui::Design kForm8[] = {
     {"Form8", 0, 0, 278, 136, "Ваш бюджет: итоги месяца"},
-    {"Panel1", 6, 7, 267, 90},
+    ui::Design{"Panel1", 6, 7, 267, 90}.bevels(ui::Bevel::Lowered),
     // The month's figures, written when the dialog opens; the rest in black.
     {"Label4", 8, 6, 0, 0, "", kBold8.in(ui::colors::Navy)},
     {"Label3", 8, 22, 0, 0, "", kBold8.in(ui::colors::Navy)},
@@ -31,7 +31,6 @@ BudgetDialog::BudgetDialog(ui::Application& app, core::GameState& state, MainScr
     : ui::Form(app, "Form8"), state_(state), main_(main) {
   design(kForm8);
   setUpDialog();
-  Panel1.setBevelOuter(ui::Bevel::Lowered);
   Button1.onClick = [this] { close(); };
   onActivate = [this] { FormActivate(); };
   onClose = [this] { FormClose(); };

@@ -2,6 +2,7 @@
 // main window decides how it reads; its controls stay its own.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/menu_marks.h"
@@ -37,10 +38,9 @@ class MainScreen {
   virtual void postMessage(std::string_view line1, std::string_view line2) = 0;
 
   // Stops the game clock while a dialog that stops it is up; `resumeClock` starts it again,
-  // unless the game is lost. `startClock` starts it whatever its state (save and load).
+  // unless the game is lost.
   virtual void pauseClock() = 0;
   virtual void resumeClock() = 0;
-  virtual void startClock() = 0;
 
   // Plays a sound effect unless the player turned the sounds off; `clickSound` is the click
   // of the menus and buttons on its own channel.
@@ -57,6 +57,8 @@ class MainScreen {
   virtual void setMenuMarks(const core::MenuMarks& marks) = 0;
   // A loaded game is in play: the game-over panel of a lost one goes.
   virtual void leaveEnding() = 0;
+  // The file a save just went to, told with the save's message; empty clears it.
+  virtual void showSavedFile(const std::string& path) = 0;
   // Ends the program, as the main window's own way out does.
   virtual void quit() = 0;
 

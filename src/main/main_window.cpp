@@ -39,8 +39,8 @@ constexpr ui::Design kForm1[] = {
     {"Panel6", 220, 14, 166, 35},
     {"Label8", 8, 8, 0, 0, "1.1.1998", kBold11.in(colors::Navy)},
     ui::Design{"Panel7", 87, 6, 73, 23, "00:00", kBold10}.bevels(kLowered),
-    // The exit button.
-    ui::Design{"Panel15", 393, 14, 35, 35}.hint(kFireExit),
+    // The exit button, raised until pressed.
+    ui::Design{"Panel15", 393, 14, 35, 35}.bevels(ui::Bevel::Raised).hint(kFireExit),
     ui::Design{"Panel16", 8, 16, 20, 4}.bevels(kLowered).hint(kFireExit),
     {"GroupBox3", 220, 56, 212, 41, "Ваша работа", kGroupTitle},
     {"Lab_Work", 8, 17, 0, 0, "Безработный  /0$ в день", kReadout},
@@ -127,6 +127,13 @@ MainWindow::MainWindow(ui::Application& app, core::GameState& state, core::Rando
 void MainWindow::setUpControls() {
   highlight(Panel9);
   Panel3.setAlign(ui::Align::Top);  // the thin line follows the window's width
+  // Panels that answer a click as buttons do: the keyboard reaches them through the chain.
+  for (ui::Panel* p : activityPanels()) {
+    p->setTabStop(true);
+    p->onEnter = [this, p] { highlight(*p); };  // the keyboard lights it as the mouse does
+  }
+  Panel8.setTabStop(true);
+  Panel15.setTabStop(true);
 }
 
 void MainWindow::wireControls() {
@@ -179,6 +186,8 @@ void MainWindow::FormCreate() {
   show(Readout::Money);
   Lab_Status.setText("Чайник");
   Edit1.form()->setFocus(Edit1);
+  // The start screen covers the play screen's controls: the keys go round its own two.
+  setTabOrder({&Edit1, &Button1});
   centre();
 }
 

@@ -43,6 +43,8 @@ class MainWindow : public ui::Form, public MainScreen {
     std::function<void()> loadGame;  // "&Загрузить игру", "Загрузить игру"
     std::function<void()> showPromotionDialog;  // a new rank
     std::function<bool()> promotionFinalForm;   // the promotion dialog wears its final form
+    // Why a typed name cannot go into the save file; empty when it can.
+    std::function<std::string(const std::string&)> nameProblem;
   };
 
   MainWindow(ui::Application& app, core::GameState& state, core::Random& random,
@@ -55,10 +57,9 @@ class MainWindow : public ui::Form, public MainScreen {
   void show(Readout r, std::string_view text) override;
   void postMessage(std::string_view line1, std::string_view line2) override;
   void pauseClock() override;
-  // A lost game stays lost under its game-over panel (only a save or a load restarts the
-  // clock there).
+  // A lost game stays lost under its game-over panel (only a load of another game restarts
+  // the clock there).
   void resumeClock() override;
-  void startClock() override;
   void playEffect(std::string_view effect) override;
   void clickSound() override;
   void showPromotion() override;
@@ -66,6 +67,7 @@ class MainWindow : public ui::Form, public MainScreen {
   core::MenuMarks menuMarks() const override;
   void setMenuMarks(const core::MenuMarks& marks) override;
   void leaveEnding() override;
+  void showSavedFile(const std::string& path) override;
   void quit() override { close(); }
 
   // After a load (main_window_save.cpp): sound and music, the captions and the read-outs as

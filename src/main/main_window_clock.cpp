@@ -56,6 +56,7 @@ void MainWindow::Main_Message() {
   if (core::status::expireMessage(state_)) {
     Lab_Mes1.setText("");
     Lab_Mes2.setText("");
+    showSavedFile("");
   }
   const bool softwareShown = hooks.softwareWindowShown && hooks.softwareWindowShown();
   const auto loss = core::status::antivirusLoss(state_, random_, softwareShown);
@@ -72,6 +73,7 @@ void MainWindow::postMessage(std::string_view line1, std::string_view line2) {
   Lab_Mes2.setFontColor(ui::colors::Navy);
   Lab_Mes1.setText(line1);
   Lab_Mes2.setText(line2);
+  showSavedFile("");
 }
 
 void MainWindow::TestBM() {

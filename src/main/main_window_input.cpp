@@ -6,6 +6,15 @@
 namespace game {
 
 void MainWindow::Button1Click() {
+  // A name the save file cannot hold would make every save of the game fail: it is refused
+  // here, while nothing has started yet.
+  if (hooks.nameProblem) {
+    if (const std::string problem = hooks.nameProblem(Edit1.text()); !problem.empty()) {
+      app().messageBox("Такое имя не подойдёт: " + problem +
+                       ".\nИмя хранится в файле записи игры; введите другое.");
+      return;
+    }
+  }
   // The intro tune would otherwise start on top of tune 1 when the name comes early.
   Timer2.stop();
   audio_.stop(audio::MediaPlayer::Intro);
@@ -14,6 +23,7 @@ void MainWindow::Button1Click() {
     item->setEnabled(true);
   state_.Your_Name = Edit1.text();
   Panel1.setVisible(false);
+  setTabOrder({});  // the play screen's chain is its design's
   if (state_.Your_Name.empty()) state_.Your_Name = "Анонимный";
   showNameCaption();
   setOuterSize(447, 387);
@@ -102,10 +112,8 @@ void MainWindow::exitConfirmNo() {
     item->setEnabled(true);
   clickSound();
   resumeClock();
-  Panel17.setVisible(false);
+  backToDesign({&Panel17, &Panel15, &Panel16});
   if (!gameOver()) Panel5.setEnabled(true);  // the activity menu stays off in a lost game
-  Panel15.setBevels(ui::Bevel::Raised, ui::Bevel::None);
-  Panel16.setBevels(ui::Bevel::Lowered, ui::Bevel::None);
   N2.setEnabled(true);
   N3.setEnabled(true);
 }
@@ -115,8 +123,13 @@ void MainWindow::newGame() {
                        ui::MessageButtons::OkCancel) == ui::MessageResult::Cancel) {
     return;
   }
-  // This instance closes even if the new one could not be started; the host says why.
-  app().host().launchNewInstance();
+  // Without a new instance this one goes on: closing it would leave the player with nothing.
+  if (!app().host().launchNewInstance()) {
+    app().messageBox(
+        "Новая игра не началась: программу не удалось запустить заново\n"
+        "(её файл удалён, перемещён или недоступен).\n\nТекущая игра продолжается.");
+    return;
+  }
   close();
 }
 

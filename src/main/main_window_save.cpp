@@ -27,8 +27,12 @@ std::optional<audio::MediaPlayer> MainWindow::namedTune() const {
   return std::nullopt;
 }
 
-void MainWindow::startClock() {
-  Timer1.start();
+// The message of a save has two lines of its own; the file it went to is told over them.
+void MainWindow::showSavedFile(const std::string& path) {
+  const std::string hint = path.empty() ? "" : "Игра записана в файл:\n" + path;
+  for (ui::Control* c : {static_cast<ui::Control*>(&Panel8), static_cast<ui::Control*>(&Lab_Mes1),
+                         static_cast<ui::Control*>(&Lab_Mes2)})
+    c->setHint(hint);
 }
 
 void MainWindow::showNameCaption() {

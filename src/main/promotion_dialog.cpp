@@ -11,7 +11,7 @@ using namespace ui::fonts;
 
 constexpr ui::Design kForm17[] = {
     {"Form17", 0, 0, 254, 143, "Повышение статуса"},
-    {"Panel1", 6, 8, 243, 97},
+    ui::Design{"Panel1", 6, 8, 243, 97}.bevels(ui::Bevel::Lowered, ui::Bevel::Lowered),
     {"Image1", 4, 8, 65, 81, "", {}, {}, "plaster_head"},
     {"Label1", 80, 8, 0, 0, "Круто! ", kSerifBoldItalic16.in(ui::colors::Navy)},
     {"Label2", 80, 40, 0, 0, "Вас повысили в статусе", kBold8},
@@ -19,7 +19,7 @@ constexpr ui::Design kForm17[] = {
     {"Label4", 155, 56, 0, 0, "Юзер", kBold8.in(ui::colors::Maroon)},  // the new rank
     {"Label5", 80, 72, 0, 0, "Так держать !", kBold8},
     {"Button1", 86, 112, 89, 25, "Продолжить"},
-    {"Button2", 206, 112, 89, 25, "Выход"},  // the final form's way out of the game
+    ui::Design{"Button2", 206, 112, 89, 25, "Выход"}.hidden(),  // the final form's way out
 };
 
 }  // namespace
@@ -28,8 +28,6 @@ PromotionDialog::PromotionDialog(ui::Application& app, core::GameState& state, M
     : ui::Form(app, "Form17"), state_(state), main_(main) {
   design(kForm17);
   setUpDialog();
-  Panel1.setBevels(ui::Bevel::Lowered, ui::Bevel::Lowered);
-  Button2.setVisible(false);
   Button1.onClick = [this] {
     main_.resumeClock();
     close();

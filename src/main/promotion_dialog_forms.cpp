@@ -6,14 +6,10 @@ namespace game {
 void PromotionDialog::showNormalForm() {
   finalForm_ = false;
   setOuterWidth(262);
-  Panel1.setWidth(243);
-  Label4.setVisible(true);
-  Button1.setLeft(86);
-  Button2.setVisible(false);
   setCaption("Повышение статуса");
-  Label2.setText("Вас повысили в статусе");
-  Label3.setText("Теперь вы -");
-  Label5.setText("Так держать !");
+  // The rank keeps what it was last given.
+  backToDesign({&Panel1, &Label2, &Label3, &Label5, &Button1, &Button2});
+  Label4.setVisible(true);
 }
 
 void PromotionDialog::showFinalForm() {

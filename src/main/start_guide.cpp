@@ -11,7 +11,7 @@ using namespace ui::fonts;
 
 constexpr ui::Design kForm18[] = {
     {"Form18", 0, 0, 312, 218, "Руководство к действию"},
-    {"Panel1", 8, 8, 297, 169},
+    ui::Design{"Panel1", 8, 8, 297, 169}.bevels(ui::Bevel::Lowered, ui::Bevel::Lowered),
     {"Image1", 11, 28, 65, 81, "", {}, {}, "plaster_head"},  // a click: the version box
     {"Label1", 100, 16, 0, 0, "Play and enjoy!", kSerifBoldItalic16.in(ui::colors::Navy)},
     {"Label2", 92, 48, 0, 0, "Пройдя эту игру вы станете", kBold8},
@@ -29,7 +29,6 @@ constexpr ui::Design kForm18[] = {
 StartGuide::StartGuide(ui::Application& app) : ui::Form(app, "Form18") {
   design(kForm18);
   setUpDialog();
-  Panel1.setBevels(ui::Bevel::Lowered, ui::Bevel::Lowered);
   Image1.onClick = [this] {
     this->app().messageBox("Байтолов версия 1.5\nСделано командой Tylvaren, 1998");
   };

@@ -31,9 +31,30 @@ using Field =
     std::variant<Special, std::int32_t core::GameState::*, bool core::GameState::*,
                  std::string core::GameState::*, bool MenuMarks::*, std::string MenuMarks::*>;
 
+// What a line may hold: exactly what some game can write there. A file with anything else on
+// a line was not written by the game, and is refused whole.
+struct Domain {
+  enum class Kind {
+    Header,    // checked before anything else
+    Check,     // any 32-bit number
+    Flag,      // anything: only "TRUE" reads as true, as the game has always read flags
+    FreeText,  // anything the file can hold: the player's names
+    Number,    // an integer from lo to hi and, with `values`, one of them
+    Texts,     // one of `values`, or a text of the shape `shape` accepts
+  };
+  Kind kind;
+  std::int32_t lo = 0;
+  std::int32_t hi = 0;
+  // The values allowed, as they stand in the line; built from the game's own tables.
+  const std::vector<std::string>& (*values)() = nullptr;
+  bool (*shape)(std::string_view text) = nullptr;
+};
+
 struct Line {
   Field field;
-  std::string_view name;  // for messages and tests: the field's own name
+  std::string_view name;  // the field's own name, for tests and the record check
+  std::string_view says;  // what the line holds, in the player's words
+  Domain domain;
 };
 
 extern const std::array<Line, kLineCount> kSaveLines;
@@ -42,6 +63,18 @@ extern const std::array<Line, kLineCount> kSaveLines;
 // 2^32), so any change of the sum changes both.
 std::int32_t checkValue1(std::int32_t money, std::int32_t bonus);
 std::int32_t checkValue2(std::int32_t money, std::int32_t bonus);
+
+// Why `text` (the game's own UTF-8) cannot stand on line `index` (0-based) of a file the game
+// wrote, in the player's words; empty when it can. The loader refuses a file by it, and the
+// record check of the tests holds every game to it.
+std::string lineProblem(std::size_t index, std::string_view text);
+
+// Why a typed name cannot go into the save file (a character the file's code page lacks, a
+// control character, too long); empty when it can.
+std::string textProblem(std::string_view utf8);
+
+// "строка 57 (остаток бюджета)": a line as the player is told of it.
+std::string lineTitle(int line);
 
 // The 101 lines as the game's own text (UTF-8), in order.
 std::vector<std::string> formatLines(const core::GameState& state, const MenuMarks& marks);

@@ -13,6 +13,9 @@ namespace {
 constexpr const char* kDefaultName = "tylvaren";
 const ui::FileFilter kFilter{"Файл игры Байтолов", "*.sav"};
 
+// A window of no controls: only its caption and size.
+constexpr ui::Design kForm16[] = {{"Form16", 0, 0, 200, 100, "Save/Load game"}};
+
 // What a line that cannot be written is called in the message.
 std::string lineOwner(int line) {
   const std::string_view name = save::kSaveLines[static_cast<std::size_t>(line - 1)].name;
@@ -37,23 +40,25 @@ std::string withSaveExtension(const std::string& name) {
 
 SaveLoadWindow::SaveLoadWindow(ui::Application& app, core::GameState& state, MainScreen& main)
     : ui::Form(app, "Form16"), state_(state), main_(main) {
-  setCaption("Save/Load game");
+  design(kForm16);
   setBorderIcons(ui::kNoBorderIcons);
-  setUpDialog(200, 100);
+  setUpDialog();
   centre();
 }
 
+// The clock goes on only where it ran: a lost game stays stopped, unless a load brought
+// another game in.
 void SaveLoadWindow::saveCommand() {
   main_.pauseClock();
   VSave();
-  main_.startClock();
+  main_.resumeClock();
 }
 
 void SaveLoadWindow::loadCommand() {
   main_.pauseClock();
   VLoad();
   VisualRestore();
-  main_.startClock();
+  main_.resumeClock();
 }
 
 void SaveLoadWindow::VSave() {
@@ -74,10 +79,11 @@ void SaveLoadWindow::VSave() {
     const std::string what = error->replaced
                                  ? "Игра записана в файл, но система не подтвердила запись:\n"
                                  : "Игра не записана, прежний файл не тронут:\n";
-    app().messageBox(what + path + "\n\n" + error->step + ": " + error->systemText);
+    app().messageBox(what + path + "\n\n" + error->step + ": " + error->reason);
     return;
   }
   main_.postMessage("Вам повезло - игра ", "вроде записалась :)");
+  main_.showSavedFile(path);
 }
 
 void SaveLoadWindow::VLoad() {
@@ -90,7 +96,7 @@ void SaveLoadWindow::VLoad() {
   const save::ReadResult read = save::readFileLimited(path, save::kMaxFileBytes, *fs_);
   if (read.error) {
     app().messageBox("Не удалось прочитать файл\n" + path + "\n\n" + read.error->step + ": " +
-                     read.error->systemText);
+                     read.error->reason);
     return;
   }
   save::Decoded file = save::decodeFile(read.bytes, state_);

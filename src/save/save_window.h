@@ -23,8 +23,8 @@ class SaveLoadWindow : public ui::Form {
   // Tests put a file system here that fails on purpose.
   void setFileSystem(save::FileSystem& fs) { fs_ = &fs; }
 
-  // The menu commands: the clock stops for the dialog and starts again at the end, also
-  // under the game-over panel.
+  // The menu commands: the clock stops for the dialog and starts again at the end, except
+  // under the game-over panel that a load did not replace.
   void saveCommand();
   void loadCommand();
 

@@ -182,8 +182,8 @@ struct Standing {
   int points;  // ... and these points, once
 };
 constexpr Standing kStandings[] = {
-    {7, 10, "Средний", &core::GameState::BBS_Mid_Due, 5},
-    {11, std::numeric_limits<int>::max(), "Высокий", &core::GameState::BBS_High_Due, 10},
+    {7, 10, kStandingNames[1], &core::GameState::BBS_Mid_Due, 5},
+    {11, std::numeric_limits<int>::max(), kStandingNames[2], &core::GameState::BBS_High_Due, 10},
 };
 
 TransferEnd finishUpload(core::GameState& s, core::Random& random) {

@@ -18,6 +18,9 @@ inline constexpr std::string_view kPhoneNumber = "37-19-98";
 
 inline constexpr std::string_view kCaption = "Работа с BBS";
 
+// The standings on the BBS, lowest first: a new game's, then what uploads earn.
+inline constexpr std::array<std::string_view, 3> kStandingNames = {"Низкий", "Средний", "Высокий"};
+
 // A computer, memory, a hard disk and a modem: all the BBS window asks for.
 bool equipped(const core::GameState& state);
 

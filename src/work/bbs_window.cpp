@@ -2,6 +2,7 @@
 
 #include "core/ladders.h"
 #include "main/main_screen.h"
+#include "ui/model/application.h"
 #include "ui/model/fonts.h"
 
 namespace game {
@@ -20,6 +21,7 @@ constexpr ui::Bevel kLowered = ui::Bevel::Lowered;
 // What a call changes goes back to these rows when it ends.
 constexpr ui::Design kForm7[] = {
     // control  left top   w    h   text                          font
+    {"Form7", 0, 0, 288, 136},  // the caption follows the call
     {"Button2", 8, 8, 137, 25, "Звонить на OrvoBBS", kBlack},
     {"Button1", 8, 40, 137, 25, "Создать свою", kBlack},
     {"Edit1", 8, 73, 137, 21, "My_BBS", fonts::kDialog},  // the own BBS's name
@@ -47,6 +49,7 @@ constexpr ui::Design kForm7[] = {
     ui::Design{"Button6", 96, 96, 81, 25, "Закачать", kNavy}.hidden(),
     ui::Design{"Button7", 176, 96, 81, 25, "Забрать", kNavy}.hidden(),
     ui::Design{"Gauge1", 16, 125, 241, 17, "", fonts::kBold8.in(colors::White), colors::White}
+        .filled(colors::BtnFace)
         .hidden(),
     {"Button4", 99, 128, 75, 25, "Hangup", kNavy},
 };
@@ -57,10 +60,9 @@ BbsWindow::BbsWindow(ui::Application& app, core::GameState& state, core::Random&
                      MainScreen& main)
     : ui::Form(app, "Form7"), state_(state), random_(random), main_(main) {
   setBorderIcons(ui::kNoBorderIcons);
-  setUpDialog(288, 136);
+  setUpDialog();
   setOuterHeight(kIdleHeight);
   design(kForm7);
-  Gauge1.setForeColor(colors::BtnFace);
   showCallPanel(false);
 
   Button1.onClick = [this] { Button1Click(); };
@@ -117,6 +119,14 @@ void BbsWindow::showOwnBbs(bool exists) {
 
 void BbsWindow::Button1Click() {
   if (Panel2.visible()) return;  // covered by the call panel: only a key could reach it
+  // A name the save file cannot hold would make every later save fail.
+  if (!core::owned(state_.BBS) && bbs::equipped(state_) && nameProblem) {
+    if (const std::string problem = nameProblem(Edit1.text()); !problem.empty()) {
+      app().messageBox("Такое название не подойдёт: " + problem +
+                       ".\nНазвание BBS хранится в файле записи игры; введите другое.");
+      return;
+    }
+  }
   const bbs::OwnBbs change = bbs::toggleOwnBbs(state_, Edit1.text());
   if (change == bbs::OwnBbs::Unchanged) return;
   main_.playEffect("yes.wav");

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <string>
 
 #include "core/game_state.h"
 #include "core/random.h"
@@ -21,6 +23,8 @@ class BbsWindow : public ui::Form {
   // After a load: the own BBS's name field and button, and the standing lines, as the loaded
   // game has them. A game without an own BBS gets the look of one that never had any.
   void restoreAfterLoad();
+  // Why a typed name cannot go into the save file; empty when it can. Wired by the game.
+  std::function<std::string(const std::string&)> nameProblem;
   // A virus destroyed the own BBS: the name field is free for a new one.
   void showNoOwnBbs() { showOwnBbs(false); }
   // The call panel as the scene leaves it on line.

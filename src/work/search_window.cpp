@@ -14,7 +14,7 @@ constexpr ui::Font kNavy = ui::fonts::kBold8.in(ui::colors::Navy);
 // The caption and the texts come from the search's rules: searching, or nothing found.
 constexpr ui::Design kForm15[] = {
     {"Form15", 0, 0, 198, 101},
-    {"Panel1", 6, 8, 185, 86},
+    ui::Design{"Panel1", 6, 8, 185, 86}.bevels(ui::Bevel::Lowered),
     {"Animate1", 3, 4, 48, 45, "", {}, {}, "find_computer"},
     {"Label1", 60, 13, 0, 0, "", kNavy},
     {"Label2", 60, 29, 0, 0, "", kNavy},
@@ -29,7 +29,6 @@ OfferSearchWindow::OfferSearchWindow(ui::Application& app, core::GameState& stat
   design(kForm15);
   setUpDialog();
   setBorderIcons(ui::kNoBorderIcons);
-  Panel1.setBevelOuter(ui::Bevel::Lowered);
   Animate1.setStopFrame(8);
   showTexts(search::kSearching);
 

@@ -55,7 +55,7 @@ TEST(MediaLookup, DefaultFoldersAreTheWorkingDirectoryThenBesideTheProgramThenIt
   EXPECT_EQ(dirs[0], std::filesystem::current_path());
   const auto exe = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   EXPECT_EQ(dirs[1], exe);
-  EXPECT_EQ(dirs[2], exe.parent_path() / "share" / "tylvaren");
+  EXPECT_EQ(dirs[2], (exe / TYLVAREN_DATA_FROM_BIN).lexically_normal());
 }
 
 TEST(SoundFontSearch, TheEnvironmentComesFirstThenTheSmallSetThenFluidSynthsDefaultThenDebians) {

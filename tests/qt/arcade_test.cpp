@@ -67,15 +67,22 @@ TEST_F(ArcadeQtTest, ATickRepaintsOnlyTheBallThePaddleAndTheCeiling) {
   QTimer::singleShot(100, [&] {
     EXPECT_TRUE(app.click(w.Button3));
     EXPECT_TRUE(qttest::pumpUntil([&] { return state.Arcade_Tick >= 2; }));
-    qttest::pump(20);  // the repaint of the game's start is done
+    // Whatever the game's start left to paint is painted now, however late a loaded machine
+    // would have got to it, so the spy sees the ticks' paints alone.
+    host.canvas(w).repaint();
     host.canvas(w).installEventFilter(&spy);
-    for (int tick = state.Arcade_Tick; ticksSeen < 5; ++ticksSeen) {
+    // Every place the moving controls take, tick by tick: a loaded machine may run two ticks
+    // between two looks of the test, and the place between them is painted too.
+    const std::function<void()> gameTick = w.Timer2.onTimer;
+    w.Timer2.onTimer = [&, gameTick] {
       markMoving();
-      qttest::pumpUntil([&] { return state.Arcade_Tick != tick; });
-      tick = state.Arcade_Tick;
-    }
-    markMoving();
+      gameTick();
+      markMoving();
+      ++ticksSeen;
+    };
+    EXPECT_TRUE(qttest::pumpUntil([&] { return ticksSeen >= 5; }));
     qttest::pump(20);
+    w.Timer2.onTimer = gameTick;
     host.canvas(w).removeEventFilter(&spy);
     state.Paddle_Width = 1;  // the next tick wins
     EXPECT_TRUE(qttest::pumpUntil([&] { return !w.playing(); }));
@@ -83,9 +90,12 @@ TEST_F(ArcadeQtTest, ATickRepaintsOnlyTheBallThePaddleAndTheCeiling) {
     EXPECT_TRUE(app.click(w.Button4));
   });
   app.click(game.mainWindow().Panel14);  // modal until "Вернуться"
-  EXPECT_EQ(ticksSeen, 5);
+  EXPECT_GE(ticksSeen, 5);
   EXPECT_FALSE(spy.painted.isEmpty());
-  EXPECT_TRUE((spy.painted - moved).isEmpty()) << "painted outside what moved";
+  const QRect outside = (spy.painted - moved).boundingRect();
+  EXPECT_TRUE(outside.isEmpty()) << "painted outside what moved: " << outside.x() << ","
+                                 << outside.y() << " " << outside.width() << "x"
+                                 << outside.height();
 }
 
 TEST_F(ArcadeQtTest, TheFieldIsCrispAtDevicePixelRatiosOneAndTwo) {

@@ -95,4 +95,19 @@ TEST_F(SaveDialogTest, SaveThenLoadThroughTheRealDialogs) {
   EXPECT_TRUE(main.Timer1.enabled());
 }
 
+// Quotes typed into the name are part of it: the file is the one named, not the quoted word.
+TEST_F(SaveDialogTest, AQuoteInTheTypedNameSavesUnderThatName) {
+  game::MainWindow& main = game.mainWindow();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  answerDialog("save_dialog_quote.png", dir.path(), QStringLiteral("he said \"hi\""));
+  host.menuAction(main.N2)->trigger();
+  EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("he said \"hi\".sav"))));
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("hi.sav"))));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+  EXPECT_EQ(
+      main.Panel8.hint(),
+      "Игра записана в файл:\n" + dir.filePath(QStringLiteral("he said \"hi\".sav")).toStdString());
+}
+
 }  // namespace

@@ -89,27 +89,40 @@ TEST(SaveFormat, TheChecksAreDifferentOneToOneFunctionsOfTheSum) {
   EXPECT_NE(save::checkValue1(INT32_MAX, INT32_MAX), save::checkValue1(INT32_MAX, INT32_MAX - 1));
 }
 
-// Random values in every field the file holds, from a seeded generator.
+// Random values in every field the file holds, each within its line's domain, from a seeded
+// generator.
 void randomise(core::GameState& s, save::MenuMarks& m, std::mt19937& rng) {
-  const char* texts[] = {"", "Пока нет", "Вася", "Ёжик №5", "a b  c", "Хакер", "-12", "TRUE"};
-  // Every value a game can hold: up to a billion either way.
-  std::uniform_int_distribution<std::int32_t> any(-1'000'000'000, 1'000'000'000);
-  auto text = [&] { return std::string(texts[rng() % std::size(texts)]); };
-  struct Fill {
-    core::GameState& s;
-    save::MenuMarks& m;
-    std::mt19937& rng;
-    decltype(any)& anyInt;
-    decltype(text)& anyText;
-    void operator()(save::Special) const {}
-    void operator()(std::int32_t core::GameState::*f) const { s.*f = anyInt(rng); }
-    void operator()(bool core::GameState::*f) const { s.*f = rng() % 2; }
-    void operator()(std::string core::GameState::*f) const { s.*f = anyText(); }
-    void operator()(bool save::MenuMarks::*f) const { m.*f = rng() % 2; }
-    void operator()(std::string save::MenuMarks::*f) const { m.*f = anyText(); }
+  const char* names[] = {"", "Пока нет", "Вася", "Ёжик №5", "a b  c", "Хакер", "-12", "TRUE"};
+  auto pick = [&rng](const std::vector<std::string>& values) {
+    return values[rng() % values.size()];
   };
-  for (const save::Line& l : save::kSaveLines)
-    std::visit(Fill{s, m, rng, any, text}, l.field);
+  for (const save::Line& l : save::kSaveLines) {
+    const save::Domain& d = l.domain;
+    std::string text;
+    if (d.kind == save::Domain::Kind::FreeText) text = names[rng() % std::size(names)];
+    if (d.kind == save::Domain::Kind::Texts) {
+      text = d.shape && rng() % 3 == 0 ? "14.7.1999" : pick(d.values());
+    }
+    std::int32_t number = 0;
+    if (d.kind == save::Domain::Kind::Number) {
+      number = d.values ? std::stoi(pick(d.values()))
+                        : std::uniform_int_distribution<std::int32_t>(d.lo, d.hi)(rng);
+    }
+    struct Fill {
+      core::GameState& s;
+      save::MenuMarks& m;
+      bool flag;
+      std::int32_t number;
+      const std::string& text;
+      void operator()(save::Special) const {}
+      void operator()(std::int32_t core::GameState::*f) const { s.*f = number; }
+      void operator()(bool core::GameState::*f) const { s.*f = flag; }
+      void operator()(std::string core::GameState::*f) const { s.*f = text; }
+      void operator()(bool save::MenuMarks::*f) const { m.*f = flag; }
+      void operator()(std::string save::MenuMarks::*f) const { m.*f = text; }
+    };
+    std::visit(Fill{s, m, rng() % 2 == 0, number, text}, l.field);
+  }
 }
 
 TEST(SaveFormat, RandomGamesComeBackWholeAndFieldsOutsideTheFileStay) {
@@ -193,6 +206,120 @@ TEST(SaveFormat, EveryKindOfBadFileIsRefusedWhole) {
     EXPECT_EQ(d.line, c.line) << c.what << ": " << d.problem;
     EXPECT_FALSE(d.problem.empty()) << c.what;
   }
+}
+
+// What no game writes is refused with the line, what it holds and what was wrong there.
+TEST(SaveFormat, ALineOutsideItsDomainIsRefusedWhole) {
+  const struct {
+    int line;
+    std::string text;
+    const char* problem;  // the whole message, or empty where only the line's title is checked
+  } cases[] = {
+      {24, "1000000315", "строка 24 (час): число должно быть от 0 до 23, а стоит 1000000315"},
+      {22, "13", "строка 22 (месяц): число должно быть от 1 до 12, а стоит 13"},
+      {21, "0", "строка 21 (день): число должно быть от 1 до 30, а стоит 0"},
+      {23, "1997", "строка 23 (год): число должно быть от 1998 до 1000000000, а стоит 1997"},
+      {57, "1000000001",
+       "строка 57 (остаток бюджета): число должно быть от -1000000000 до 1000000000, а стоит "
+       "1000000001"},
+      {7, "abc", "строка 7 (часы без дела): здесь должно быть целое число, а стоит «abc»"},
+      {95, "7", ""},   // Attack_Stage
+      {92, "9", ""},   // Program_Count
+      {93, "-1", ""},  // Program_Index
+      {75, "3", ""},   // Task1_State
+      {83, "3", ""},   // Pro5_State
+      {89, "2", ""},   // Pro5_Done
+      {84, "4", ""},   // Info_Phase
+      {61, "-1", ""},  // Info_Count
+      {64, "7", ""},   // Offer_Kind
+      {73, "6", ""},   // Pro_Offer
+      {55, "3", ""},   // Transfer_Mode
+      {12, "3", ""},   // Search_Target
+      {46, "-1", ""},  // BBS_Up
+      {48, "-5", ""},  // Soft
+      {25, "-1", ""},  // Total_Hours
+      {7, "-1", ""},   // Idle_Hours
+      {18, "0", "строка 18 (шансы вирусов): такого числа здесь игра не пишет: 0"},
+      {18, "130", ""},
+      {11, "15",
+       "строка 11 (ставка налога за месяц): такого числа здесь игра не пишет: 15 (бывает 0, "
+       "10, 20, 30, 50, 100)"},
+      {32, "40", ""},   // Work_Pay: the wage, not the nominal rate
+      {56, "70", ""},   // Transfer_Delay
+      {99, "7", ""},    // Search_Ticks
+      {29, "Бог", ""},  // Status
+      {27, "Отличное!", ""},
+      {31, "Космонавт", ""},
+      {34, "Очень опасный", ""},
+      {35, "Cray", ""},
+      {36, "128Mb", ""},
+      {40, "Нет", ""},
+      {41, "Linux", ""},
+      {43, "C++", ""},
+      {47, "Суперский", ""},
+      {42, "31.2.1999", ""},
+      {42, "1.1.1997", ""},
+      {42, "01.1.1999", ""},
+      {16, "Музон №3",
+       "строка 16 (выбранная мелодия): «Музон №3» — такого здесь игра не пишет (бывает «Музон "
+       "№1», «Музон №2»)"},
+  };
+  for (const auto& c : cases) {
+    const Decoded d = save::decodeFile(withLine(c.line, *save::toCp1251(c.text).bytes), {});
+    EXPECT_EQ(d.refusal, Refusal::Damaged) << c.line << " " << c.text;
+    EXPECT_EQ(d.line, c.line) << c.text << ": " << d.problem;
+    EXPECT_EQ(d.problem.rfind(save::lineTitle(c.line) + ": ", 0), 0u) << d.problem;
+    if (*c.problem) {
+      EXPECT_EQ(d.problem, c.problem);
+    }
+  }
+}
+
+// The edges of each domain still load: every value some game writes there.
+TEST(SaveFormat, EveryValueAGameWritesLoads) {
+  const struct {
+    int line;
+    const char* text;
+  } cases[] = {{24, "0"},
+               {24, "23"},
+               {21, "30"},
+               {23, "1998"},
+               {2, "-1000000000"},
+               {30, "-7"},
+               {18, "720"},
+               {18, "710"},
+               {56, "30"},
+               {56, "69"},
+               {56, "0"},
+               {99, "0"},
+               {95, "5"},
+               {92, "7"},
+               {29, "Агент ФБР"},
+               {34, "Не опасный"},
+               {34, "Средний"},
+               {42, "Пока нет"},
+               {42, "30.12.2010"},
+               {47, "Низкий"},
+               {44, "Пока нет"},
+               {3, ""},
+               {26, "Вася \"Хакер\" №1 ё"}};
+  for (const auto& c : cases) {
+    const Decoded d = save::decodeFile(withLine(c.line, *save::toCp1251(c.text).bytes), {});
+    EXPECT_EQ(d.refusal, Refusal::None) << c.line << " " << c.text << ": " << d.problem;
+  }
+  for (std::size_t i = 0; i < save::kLineCount; ++i)
+    EXPECT_FALSE(save::kSaveLines[i].says.empty()) << i + 1;
+}
+
+// A file whose texts were rewritten in UTF-8, with a line the next save overwrites made
+// invalid UTF-8, was once read as mojibake and saved as a file the game then refused.
+TEST(SaveFormat, TextsInUtf8WithOneBrokenLineAreRefused) {
+  auto lines = splitLines(lateFile());
+  for (std::string& line : lines)
+    line = *save::fromCp1251(line);
+  lines[2] = "\xFF";  // the first name line: line 26 comes after it
+  const Decoded d = save::decodeFile(joinLines(lines), {});
+  EXPECT_EQ(d.refusal, Refusal::Damaged) << d.problem;
 }
 
 TEST(SaveFormat, AFileRewrittenInUtf8IsRefused) {

@@ -6,6 +6,7 @@
 #include "main/main_rules.h"
 #include "main/main_window.h"
 #include "main/promotion_dialog.h"
+#include "save/save_window.h"
 #include "save_support.h"
 #include "support/scenario.h"
 #include "work/bbs_window.h"
@@ -56,6 +57,17 @@ void load(Scenario& s, const core::GameState& game, const save::MenuMarks& marks
   s.host.answerOpenFile(path);
   ASSERT_TRUE(s.host.menu(s.main().N3));
   ASSERT_EQ(s.main().Lab_Mes1.text(), "Игра, сохраненная игроком");
+}
+
+// The redraw's rules for texts no game holds: the loader refuses such a file, so the state is
+// set by hand and redrawn as a load would.
+void loadOrRedraw(Scenario& s, const core::GameState& game, const save::MenuMarks& marks) {
+  if (save::decodeFile(save::encodeFile(game, marks).bytes, {}).refusal == save::Refusal::None) {
+    load(s, game, marks);
+    return;
+  }
+  s.state() = game;
+  static_cast<game::SaveLoadWindow&>(s.form("Form16")).VisualRestore();
 }
 
 TEST(Restore, ALateGameRedrawsEveryWindow) {
@@ -217,7 +229,7 @@ TEST(Restore, EachRuleOfTheRedraw) {
     core::GameState g;
     g.Your_Name = "Петя";
     c.set(g);
-    load(s, g, {});
+    loadOrRedraw(s, g, {});
     c.check(s);
   }
 }
@@ -239,7 +251,7 @@ TEST(Restore, TheJobReadoutAndTheJobButtonsByRank) {
   for (const auto& [rank, open] : ranks) {
     core::GameState g;
     g.Status = rank;
-    load(s, g, {});
+    loadOrRedraw(s, g, {});
     std::vector<bool> want(5, false);
     for (int i = 0; i < open; ++i)
       want[static_cast<std::size_t>(i)] = true;

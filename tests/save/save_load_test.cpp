@@ -173,6 +173,14 @@ TEST(SaveLoad, ARefusedFileChangesNothingAndTheClockRunsOn) {
        }()),
        {"Файл записи испорчен !", "Сохраните заново игру"},
        true},
+      {"hour no game reaches",
+       save_testing::joinLines([&] {
+         auto l = save_testing::splitLines(good);
+         l[23] = "1000000315";
+         return l;
+       }()),
+       {"Файл записи испорчен !", "Сохраните заново игру"},
+       true},
   };
   for (const auto& c : cases) {
     Scenario s;
@@ -193,6 +201,12 @@ TEST(SaveLoad, ARefusedFileChangesNothingAndTheClockRunsOn) {
     EXPECT_EQ(s.host.beeps(), 1) << c.what;
     EXPECT_EQ(message(s), c.message) << c.what;
     EXPECT_EQ(s.host.messageBoxes().size(), c.box ? 1u : 0u) << c.what;
+    if (std::string(c.what) == "hour no game reaches") {
+      EXPECT_NE(s.host.messageBoxes()[0].text.find(
+                    "строка 24 (час): число должно быть от 0 до 23, а стоит 1000000315."),
+                std::string::npos)
+          << s.host.messageBoxes()[0].text;
+    }
     auto after = fileFields(s);
     for (int line : {7, 19, 20}) {  // idle hours (the redraw), the message's own fields
       after[static_cast<std::size_t>(line - 1)] = before[static_cast<std::size_t>(line - 1)];
@@ -212,13 +226,21 @@ TEST(SaveLoad, AFailedWriteSaysWhyAndKeepsThePreviousFile) {
   playABit(s);
   const std::string path = dir.file("partie.sav");
   save_testing::writeBytes(path, "the previous game");
-  save_testing::FailingFileSystem full(2, false, ENOSPC);  // the write: a full disk
+  struct FullDisk : save_testing::FailingFileSystem {
+    FullDisk() : FailingFileSystem(0, false) {}
+    ssize_t write(int, const void*, std::size_t) override {
+      errno = ENOSPC;
+      return -1;
+    }
+  } full;
   form16(s).setFileSystem(full);
   s.host.answerSaveFile(path);
   const auto before = message(s);
   ASSERT_TRUE(s.host.menu(s.main().N2));
   ASSERT_EQ(s.host.messageBoxes().size(), 1u);
-  EXPECT_NE(s.host.messageBoxes()[0].text.find(std::strerror(ENOSPC)), std::string::npos);
+  EXPECT_NE(s.host.messageBoxes()[0].text.find("запись: на диске не осталось места"),
+            std::string::npos)
+      << s.host.messageBoxes()[0].text;
   EXPECT_NE(s.host.messageBoxes()[0].text.find(path), std::string::npos);
   EXPECT_EQ(s.host.messageBoxes()[0].title, "Байтолов");
   EXPECT_EQ(message(s), before);  // no word of success
@@ -296,7 +318,9 @@ TEST(SaveLoad, AnUnreadableFileIsReportedWithTheSystemsText) {
   s.host.answerOpenFile(dir.file("gone.sav"));
   ASSERT_TRUE(s.host.menu(s.main().N3));
   ASSERT_EQ(s.host.messageBoxes().size(), 1u);
-  EXPECT_NE(s.host.messageBoxes()[0].text.find(std::strerror(ENOENT)), std::string::npos);
+  EXPECT_NE(s.host.messageBoxes()[0].text.find("открытие файла: такого файла нет"),
+            std::string::npos)
+      << s.host.messageBoxes()[0].text;
   auto after = fileFields(s);
   after[6] = before[6];
   EXPECT_EQ(after, before);
@@ -317,6 +341,55 @@ TEST(SaveLoad, LoadingOverALostGamePlaysTheLoadedOne) {
   EXPECT_FALSE(s.main().gameOver());
   EXPECT_TRUE(s.main().Timer1.enabled());
   EXPECT_TRUE(s.host.click(s.main().Panel14));
+}
+
+// In a lost game the clock stands: saving it, or a load cancelled or refused, leaves it so.
+TEST(SaveLoad, SavingOrNotLoadingInALostGameLeavesItsClockStopped) {
+  ScratchFolder dir;
+  Scenario s;
+  playABit(s);
+  s.state().Money = -500;
+  s.hours(1);
+  ASSERT_TRUE(s.main().gameOver());
+  const std::int32_t hour = s.state().Total_Hours;
+  save_testing::writeBytes(dir.file("foreign.sav"), "not a game\r\n");
+  const struct {
+    const char* what;
+    ui::MenuItem& item;
+    std::optional<std::string> file;
+  } cases[] = {{"save cancelled", s.main().N2, std::nullopt},
+               {"saved", s.main().N20, dir.file("lost.sav")},
+               {"load cancelled", s.main().N3, std::nullopt},
+               {"load refused", s.main().N21, dir.file("foreign.sav")}};
+  for (const auto& c : cases) {
+    if (&c.item == &s.main().N2 || &c.item == &s.main().N20) {
+      s.host.answerSaveFile(c.file);
+    } else {
+      s.host.answerOpenFile(c.file);
+    }
+    ASSERT_TRUE(s.host.menu(c.item)) << c.what;
+    EXPECT_FALSE(s.main().Timer1.enabled()) << c.what;
+    s.hours(3);
+    EXPECT_EQ(s.state().Total_Hours, hour) << c.what;
+    EXPECT_TRUE(s.main().gameOver()) << c.what;
+  }
+}
+
+// The game's message says that the save went well; its hint names the file it went to.
+TEST(SaveLoad, TheMessageOfASaveNamesTheFile) {
+  ScratchFolder dir;
+  Scenario s;
+  playABit(s);
+  const std::string path = dir.file("he said \"hi\".sav");
+  s.host.answerSaveFile(path);
+  ASSERT_TRUE(s.host.menu(s.main().N2));
+  EXPECT_EQ(s.main().Lab_Mes2.text(), "вроде записалась :)");
+  EXPECT_EQ(s.main().Panel8.hint(), "Игра записана в файл:\n" + path);
+  EXPECT_EQ(s.main().Lab_Mes1.hint(), s.main().Panel8.hint());
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"he said \"hi\".sav"});
+  s.hours(11);  // the message goes, and the name with it
+  EXPECT_EQ(s.main().Lab_Mes2.text(), "");
+  EXPECT_EQ(s.main().Panel8.hint(), "");
 }
 
 // Any 32-bit value loads, so a game may go on from the largest: its hours wrap around, and the

@@ -105,7 +105,7 @@ inline core::GameState lateGame() {
   s.Work = "Сисадмин";
   s.Work_Pay = 50;
   s.Hack_Cool = 230;
-  s.Hack_Status = "Очень опасный";
+  s.Hack_Status = "Гуру";
   s.Computer = "Pentium";
   s.Memory = "64Mb";
   s.HDD = "2,5Gb";
@@ -199,6 +199,16 @@ class FailingFileSystem : public save::FileSystem {
     if (!fail()) return real().unlink(p);
     unlinkFailed_ = true;
     return -1;
+  }
+  int lstat(const char* p, struct stat* st) override { return fail() ? -1 : real().lstat(p, st); }
+  ssize_t readlink(const char* p, char* b, std::size_t n) override {
+    return fail() ? -1 : real().readlink(p, b, n);
+  }
+  int access(const char* p, int m) override { return fail() ? -1 : real().access(p, m); }
+  int fchmod(int fd, mode_t m) override { return fail() ? -1 : real().fchmod(fd, m); }
+  int fchown(int fd, uid_t u, gid_t g) override { return fail() ? -1 : real().fchown(fd, u, g); }
+  bool listFolder(const char* p, std::vector<std::string>& names) override {
+    return fail() ? false : real().listFolder(p, names);
   }
   // The clean-up itself was made to fail, so a temporary file may be left.
   bool unlinkFailed() const { return unlinkFailed_; }

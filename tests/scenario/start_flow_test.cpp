@@ -70,8 +70,7 @@ TEST(StartFlow, CaptionsForTheNamesAPlayerMayType) {
       {"Анонимный", "Анонимный", "Анонимный байтолов"},
       {"Петя", "Петя", "Байтолов Петя"},
       {"  ", "  ", "Байтолов   "},
-      {"😀 🎮", "😀 🎮", "Байтолов 😀 🎮"},
-      {"שלום עולם", "שלום עולם", "Байтолов שלום עולם"},
+      {"Ёжик №1 «Вася»", "Ёжик №1 «Вася»", "Байтолов Ёжик №1 «Вася»"},
       {longName, longName, "Байтолов " + longName},
   };
   for (const auto& c : cases) {
@@ -81,6 +80,43 @@ TEST(StartFlow, CaptionsForTheNamesAPlayerMayType) {
     EXPECT_EQ(s.main().caption(), c.caption);
     s.hours(2);
     EXPECT_EQ(s.main().Panel7.caption(), "2:00");
+  }
+}
+
+// A name the save file cannot hold would make every save of the game fail: it is refused at the
+// entry with the reason, and the start screen waits for another.
+TEST(StartFlow, ANameTheSaveFileCannotHoldIsRefusedAtTheEntry) {
+  const struct {
+    std::string typed;
+    const char* reason;
+  } cases[] = {
+      {"Тест😀中文", "«😀»"},
+      {"שלום", "«ש»"},
+      {std::string(1025, 'x'), "длиннее 1024"},
+      {[] {
+         std::string s;
+         for (int i = 0; i < 1025; ++i)
+           s += "Я";
+         return s;
+       }(),
+       "длиннее 1024"},
+      {"Вася\rПупкин", "управляющий знак"},
+      {"Вася\nПупкин", "управляющий знак"},
+      {"Вася\tПупкин", "управляющий знак"},
+  };
+  for (const auto& c : cases) {
+    Scenario s;
+    s.main().Edit1.setText(c.typed);
+    ASSERT_TRUE(s.host.click(s.main().Button1));
+    ASSERT_EQ(s.host.messageBoxes().size(), 1u) << c.typed.substr(0, 20);
+    EXPECT_NE(s.host.messageBoxes()[0].text.find(c.reason), std::string::npos)
+        << s.host.messageBoxes()[0].text;
+    EXPECT_TRUE(s.main().Panel1.visible()) << "still the start screen";
+    EXPECT_FALSE(s.main().Timer1.enabled());
+    EXPECT_FALSE(s.main().N2.enabled());
+    s.main().Edit1.setText("Петя");
+    ASSERT_TRUE(s.host.click(s.main().Button1));
+    EXPECT_EQ(s.state().Your_Name, "Петя");
   }
 }
 
@@ -123,10 +159,25 @@ TEST(StartFlow, NewGameAsksAndStartsAFreshInstance) {
   s.hours(1);
   EXPECT_EQ(s.state().Hour, 4) << "the game goes on as it was";
 
-  s.host.setLaunchSucceeds(false);  // this instance closes all the same
   ASSERT_TRUE(s.host.menu(s.main().N11));
   EXPECT_EQ(s.host.launches(), 1);
   EXPECT_TRUE(s.app.terminated());
+}
+
+// With the program's file gone no new game can start: the player is told, and this one goes on.
+TEST(StartFlow, ANewGameThatCannotStartKeepsTheRunningOne) {
+  Scenario s;
+  s.enterName("Вася");
+  s.hours(3);
+  s.host.setLaunchSucceeds(false);
+  ASSERT_TRUE(s.host.menu(s.main().N11));
+  EXPECT_EQ(s.host.launches(), 1);
+  EXPECT_FALSE(s.app.terminated());
+  ASSERT_EQ(s.host.messageBoxes().size(), 2u);
+  EXPECT_NE(s.host.messageBoxes()[1].text.find("Новая игра не началась"), std::string::npos);
+  EXPECT_NE(s.host.messageBoxes()[1].text.find("Текущая игра продолжается"), std::string::npos);
+  s.hours(1);
+  EXPECT_EQ(s.state().Hour, 4);
 }
 
 }  // namespace

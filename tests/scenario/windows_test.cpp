@@ -53,6 +53,20 @@ TEST(Windows, ControlNamesAreUniqueAndEveryControlLiesInsideItsParent) {
   }
 }
 
+// A control is declared once, as a member of its window; the design draws it in exactly one
+// row, so neither can change without the other.
+TEST(Windows, EveryControlHasOneRowInItsWindowsDesign) {
+  Scenario s;
+  for (ui::Form* f : s.app.forms()) {
+    EXPECT_FALSE(f->designRows().empty()) << f->name();
+    std::multiset<std::string, std::less<>> rows;
+    for (const ui::Design& row : f->designRows())
+      rows.emplace(row.name);
+    for (ui::Control* c : f->allControls())
+      EXPECT_EQ(rows.count(c->name()), 1u) << f->name() << "." << c->name();
+  }
+}
+
 TEST(Windows, DialogSizesFollowTheFrameConvention) {
   Scenario s;
   EXPECT_EQ(s.form("Form17").outerWidth(), 254 + 6);

@@ -12,6 +12,7 @@
 #include "computer/software_rules.h"
 #include "core/ladders.h"
 #include "hacking/programs.h"
+#include "save/save_format.h"
 
 namespace testing_support {
 
@@ -19,7 +20,6 @@ namespace {
 
 using core::GameState;
 using IntField = std::int32_t GameState::*;
-using TextField = std::string GameState::*;
 
 // --- Integer fields: a closed range each -------------------------------------------------
 
@@ -32,47 +32,14 @@ struct IntRange {
 
 constexpr std::int64_t kUp = INT32_MAX;
 
+// Only the fields the save file does not hold: the save table states the domains of the others.
 constexpr IntRange kIntRanges[] = {
     {"Intro_Count", &GameState::Intro_Count, 0, 3},
-    {"Idle_Hours", &GameState::Idle_Hours, 0, kUp},
-    {"Search_Target", &GameState::Search_Target, 0, 2},
-    {"Mes_Time", &GameState::Mes_Time, 0, kUp},
-    {"Day", &GameState::Day, 1, 30},
-    {"Month", &GameState::Month, 1, 12},
-    {"Year", &GameState::Year, 1998, kUp},
-    {"Hour", &GameState::Hour, 0, 23},
-    {"Total_Hours", &GameState::Total_Hours, 0, kUp},
-    {"BBS_Down", &GameState::BBS_Down, 0, kUp},
-    {"BBS_Up", &GameState::BBS_Up, 0, kUp},
-    {"Soft", &GameState::Soft, 0, kUp},
-    {"Search_Count", &GameState::Search_Count, 0, kUp},
     {"Dial_Count", &GameState::Dial_Count, 0, kUp},
     {"Dial_Target", &GameState::Dial_Target, 0, 139},
-    {"Transfer_Mode", &GameState::Transfer_Mode, 0, 2},
-    {"BBS_Msg_Count", &GameState::BBS_Msg_Count, 0, kUp},
-    {"Offer_Kind", &GameState::Offer_Kind, 0, 6},
-    {"Pro_Offer", &GameState::Pro_Offer, 0, 5},
-    {"Task1_State", &GameState::Task1_State, 0, 2},
-    {"Task2_State", &GameState::Task2_State, 0, 2},
-    {"Task3_State", &GameState::Task3_State, 0, 2},
-    {"Task4_State", &GameState::Task4_State, 0, 2},
-    {"Pro1_State", &GameState::Pro1_State, 0, 2},
-    {"Pro2_State", &GameState::Pro2_State, 0, 2},
-    {"Pro3_State", &GameState::Pro3_State, 0, 2},
-    {"Pro4_State", &GameState::Pro4_State, 0, 2},
-    {"Pro5_State", &GameState::Pro5_State, 0, 2},
-    {"Pro1_Done", &GameState::Pro1_Done, 0, 1},
-    {"Pro2_Done", &GameState::Pro2_Done, 0, 1},
-    {"Pro3_Done", &GameState::Pro3_Done, 0, 1},
-    {"Pro4_Done", &GameState::Pro4_Done, 0, 1},
-    {"Pro5_Done", &GameState::Pro5_Done, 0, 1},
     {"Attack_Ticks", &GameState::Attack_Ticks, 0, kUp},
     {"Dial_Step", &GameState::Dial_Step, 0, kUp},
-    {"Program_Count", &GameState::Program_Count, 0, 7},
-    {"Program_Index", &GameState::Program_Index, 0, 7},
-    {"Attack_Stage", &GameState::Attack_Stage, 0, 5},
     {"Virus_Count", &GameState::Virus_Count, 0, 5},
-    {"Info_Phase", &GameState::Info_Phase, 0, 3},
     {"Paddle_Width", &GameState::Paddle_Width, 0, 46},
     {"Arcade_Tick", &GameState::Arcade_Tick, 0, 31},
 };
@@ -87,43 +54,13 @@ struct IntSet {
 };
 
 constexpr IntSet kIntSets[] = {
-    // The nominal rates of the job table.
-    {"Work_Pay", &GameState::Work_Pay, {0, 10, 20, 30, 50, 100}, 6},
-    {"Expenses", &GameState::Expenses, {0, 10, 20, 30, 50, 100}, 6},
-    // Before the first search, then 3..6.
-    {"Search_Ticks", &GameState::Search_Ticks, {0, 3, 4, 5, 6}, 5},
     // Zero until the first arcade game.
     {"Ball_DX", &GameState::Ball_DX, {0, -2, 2}, 3},
     {"Ball_DY", &GameState::Ball_DY, {0, -2, 2}, 3},
     {"Ball_Speed", &GameState::Ball_Speed, {0, 2}, 2},
 };
 
-// --- Text fields: one of a list each --------------------------------------------------------
-
-struct TextDomain {
-  const char* name;
-  TextField field;
-  std::vector<std::string_view> values;
-};
-
-template <typename Range>
-std::vector<std::string_view> listOf(const Range& range) {
-  return {range.begin(), range.end()};
-}
-
-std::vector<std::string_view> jobNames() {
-  std::vector<std::string_view> names;
-  for (const core::Job& job : core::kJobs)
-    names.push_back(job.name);
-  return names;
-}
-
-std::vector<std::string_view> hackStandings() {
-  std::vector<std::string_view> names = {"Не опасный"};
-  for (const hacking::Standing& s : hacking::kStandings)
-    names.push_back(s.name);
-  return names;
-}
+// --- Ladders, for what only goes forward ---------------------------------------------------
 
 // Nothing, or a rung of the shop's ladder.
 std::vector<std::string_view> shopLevels(computer::shop::Item item) {
@@ -143,56 +80,11 @@ std::vector<std::string_view> installable(bool system) {
   return values;
 }
 
-const std::vector<TextDomain>& textDomains() {
-  using computer::shop::Item;
-  static const std::vector<TextDomain> domains = {
-      {"Emoc", &GameState::Emoc, listOf(core::kMoods)},
-      {"Status", &GameState::Status, listOf(core::kRanks)},
-      {"Work", &GameState::Work, jobNames()},
-      {"Hack_Status", &GameState::Hack_Status, hackStandings()},
-      {"BBS_Status", &GameState::BBS_Status, {"Низкий", "Средний", "Высокий"}},
-      {"Computer", &GameState::Computer, shopLevels(Item::Computer)},
-      {"Memory", &GameState::Memory, shopLevels(Item::Memory)},
-      {"HDD", &GameState::HDD, shopLevels(Item::HDD)},
-      {"Modem", &GameState::Modem, shopLevels(Item::Modem)},
-      {"CD_ROM", &GameState::CD_ROM, shopLevels(Item::CD_ROM)},
-      {"SB", &GameState::SB, shopLevels(Item::SB)},
-      {"Systema", &GameState::Systema, installable(true)},
-      {"Language", &GameState::Language, installable(false)},
-  };
-  return domains;
-}
-
 // --- Rules between fields ----------------------------------------------------------------------
 
 int ladderIndex(std::string_view value, const std::vector<std::string_view>& ladder) {
   auto it = std::find(ladder.begin(), ladder.end(), value);
   return it == ladder.end() ? -1 : static_cast<int>(it - ladder.begin());
-}
-
-bool isNumber(std::string_view text, int lo, int hi) {
-  int value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() && text[0] != '0' &&
-         value >= lo && value <= hi;
-}
-
-// A game date as the BBS writes it: day, month and year joined by points, no leading zeros.
-bool isGameDate(std::string_view text) {
-  const auto first = text.find('.');
-  const auto second = first == std::string_view::npos ? first : text.find('.', first + 1);
-  if (second == std::string_view::npos) return false;
-  return isNumber(text.substr(0, first), 1, 30) &&
-         isNumber(text.substr(first + 1, second - first - 1), 1, 12) &&
-         isNumber(text.substr(second + 1), 1998, INT32_MAX);
-}
-
-// Each promotion sets its own odds and every scan that finds viruses adds 30, up to 729.
-bool validVirusOdds(int odds) {
-  constexpr int kBases[] = {120, 180, 220, 330, 500};
-  return odds <= 729 && std::any_of(std::begin(kBases), std::end(kBases), [odds](int base) {
-           return odds >= base && (odds - base) % 30 == 0;
-         });
 }
 
 // Every rung held was bought with the computer its step asks for, and the computer only
@@ -252,18 +144,6 @@ struct Rule {
 
 const std::vector<Rule>& rules() {
   static const std::vector<Rule> table = {
-      {"Anti_Virus is nothing, a game date or \"Хакерский\"",
-       [](const GameState& s) {
-         return s.Anti_Virus == core::kNone || s.Anti_Virus == "Хакерский" ||
-                isGameDate(s.Anti_Virus);
-       }},
-      {"Virus_Odds is a promotion's odds plus steps of 30, at most 729",
-       [](const GameState& s) { return validVirusOdds(s.Virus_Odds); }},
-      {"Transfer_Delay is 0 before the BBS set-up, 100 after it, 30..69 in a transfer",
-       [](const GameState& s) {
-         return s.Transfer_Delay == 0 || s.Transfer_Delay == 100 ||
-                (s.Transfer_Delay >= 30 && s.Transfer_Delay <= 69);
-       }},
       {"Paddle_Width is even", [](const GameState& s) { return s.Paddle_Width % 2 == 0; }},
       {"Mes_Time is not ahead of Total_Hours",
        [](const GameState& s) { return s.Mes_Time <= s.Total_Hours; }},
@@ -319,10 +199,18 @@ std::vector<std::string> invariantViolations(const GameState& state) {
       out.push_back(std::string(set.name) + " = " + std::to_string(v) + ", not one of its values");
     }
   }
-  for (const TextDomain& d : textDomains()) {
-    const std::string& v = state.*d.field;
-    if (ladderIndex(v, d.values) < 0)
-      out.push_back(std::string(d.name) + " = \"" + v + "\", not one of its values");
+  // The saved fields are held to the very domains the loader holds a file to.
+  const std::vector<std::string> lines = save::formatLines(state, core::MenuMarks{});
+  for (std::size_t i = 0; i < save::kLineCount; ++i) {
+    const save::Field& field = save::kSaveLines[i].field;
+    const bool ofState = std::holds_alternative<std::int32_t GameState::*>(field) ||
+                         std::holds_alternative<bool GameState::*>(field) ||
+                         std::holds_alternative<std::string GameState::*>(field);
+    if (!ofState) continue;
+    if (std::string problem = save::lineProblem(i, lines[i]); !problem.empty()) {
+      out.push_back(std::string(save::kSaveLines[i].name) + " = " + lines[i] + ", " +
+                    save::lineTitle(static_cast<int>(i) + 1) + ": " + problem);
+    }
   }
   for (const Rule& rule : rules()) {
     if (!rule.holds(state)) out.push_back(std::string("broken: ") + rule.what);

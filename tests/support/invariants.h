@@ -1,6 +1,7 @@
-// The domains of the game record: what every field may hold between any two events of a game,
-// written as one table. The soak checks them after every event, the whole-game tests at the
-// end of each session.
+// The domains of the game record: what every field may hold between any two events of a game.
+// The saved fields answer to the save table's domains, which the loader holds every file to;
+// the rest, and the rules between fields, are written here. The soak checks them after every event,
+// the whole-game tests at the end of each session.
 #pragma once
 
 #include <string>

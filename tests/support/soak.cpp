@@ -299,6 +299,15 @@ class Soak {
             break;
           }
           saved[*file] = g.state();
+          // SOAK_KEEP_SAVES=DIR keeps every checked file there, as seeds for the loader's fuzzer.
+          if (const char* keep = std::getenv("SOAK_KEEP_SAVES")) {
+            std::error_code ec;
+            std::filesystem::copy_file(
+                *file,
+                std::string(keep) + "/soak-" + std::to_string(options_.seed) + "-" +
+                    std::to_string(index) + "-" + std::to_string(report_.saves) + ".sav",
+                std::filesystem::copy_options::overwrite_existing, ec);
+          }
         }
         if (loading && file && saved.count(*file)) {
           if (refused) {

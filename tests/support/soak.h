@@ -2,7 +2,7 @@
 // of the game record checked after every player event and every game second, and every game
 // saved through the menu checked against its file and against the game loaded from it. A lost,
 // won or abandoned game starts the next one. Seeded: the same options play the same games.
-// SOAK_TRACE=1 prints every event.
+// SOAK_TRACE=1 prints every event; SOAK_KEEP_SAVES=DIR keeps every checked save file in DIR.
 #pragma once
 
 #include <cstdint>

@@ -20,6 +20,7 @@ struct DesignTest : ::testing::Test {
   ui::Label fixed{form, "Label2"};
   ui::Image image{panel, "Image1"};
   ui::Button button{form, "Button1"};
+  ui::Gauge gauge{form, "Gauge1"};
 
   DesignTest() { host.attach(app); }
   ~DesignTest() override { host.shutdown(); }
@@ -60,6 +61,9 @@ TEST_F(DesignTest, AWrongRowFailsLoudly) {
   constexpr ui::Design bevelsOnButton[] = {
       ui::Design{"Button1", 0, 0, 10, 10}.bevels(ui::Bevel::Lowered)};
   EXPECT_THROW(form.design(bevelsOnButton), std::invalid_argument);
+  constexpr ui::Design fillOnPanel[] = {
+      ui::Design{"Panel1", 0, 0, 10, 10}.filled(ui::colors::Navy)};
+  EXPECT_THROW(form.design(fillOnPanel), std::invalid_argument);
 }
 
 // A row carries the rest of the look too, and the form can go back to it: only the controls
@@ -69,8 +73,10 @@ TEST_F(DesignTest, BevelsHintVisibilityAndTheWayBackToTheDesign) {
       ui::Design{"Panel1", 8, 8, 122, 71}.bevels(ui::Bevel::Lowered, ui::Bevel::Raised).hint("Тут"),
       ui::Design{"Label1", 4, 5, 0, 0, "Привет"}.hidden(),
       {"Button1", 160, 126, 75, 25, "Вернуться"},
+      ui::Design{"Gauge1", 16, 125, 241, 17}.filled(ui::colors::Navy),
   };
   form.design(rows);
+  EXPECT_EQ(gauge.foreColor(), ui::colors::Navy);
   EXPECT_EQ(panel.bevelOuter(), ui::Bevel::Lowered);
   EXPECT_EQ(panel.bevelInner(), ui::Bevel::Raised);
   EXPECT_EQ(panel.hint(), "Тут");

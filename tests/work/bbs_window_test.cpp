@@ -57,6 +57,23 @@ TEST(BbsWindow, WithoutEquipmentNothingWorksAndTheAdviceSaysWhy) {
   EXPECT_EQ(s.topDialog(), nullptr);
 }
 
+// A name the save file cannot hold is refused with the reason; nothing is created.
+TEST(BbsWindow, ANameTheSaveFileCannotHoldCreatesNoBbs) {
+  for (const std::string& name :
+       {std::string("BBS 😀"), std::string("Вася\tBBS"), std::string(1025, 'b')}) {
+    Scenario s;
+    openBbs(s);
+    game::BbsWindow& w = bbsWindow(s);
+    w.Edit1.setText(name);
+    ASSERT_TRUE(s.host.click(w.Button1));
+    ASSERT_EQ(s.host.messageBoxes().size(), 1u) << name.substr(0, 12);
+    EXPECT_NE(s.host.messageBoxes()[0].text.find("Такое название не подойдёт"), std::string::npos);
+    EXPECT_EQ(s.state().BBS, "Пока нет");
+    EXPECT_EQ(s.state().Bonus, 0);
+    EXPECT_EQ(w.Button1.caption(), "Создать свою");
+  }
+}
+
 TEST(BbsWindow, AnOwnBbsIsCreatedUnderTheTypedNameAndTornDown) {
   Scenario s;
   openBbs(s);

@@ -26,7 +26,7 @@ std::vector<std::filesystem::path> defaultMediaDirs() {
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
     dirs.push_back(exe.parent_path());
-    dirs.push_back(exe.parent_path().parent_path() / "share" / "tylvaren");
+    dirs.push_back((exe.parent_path() / TYLVAREN_DATA_FROM_BIN).lexically_normal());
   }
   return dirs;
 }

@@ -9,7 +9,8 @@
 
 namespace audio {
 
-// The working directory, the program's own directory, then <program dir>/../share/tylvaren.
+// The working directory, the program's own directory, then the installation's data folder found
+// from it (<program dir>/../share/tylvaren by default).
 std::vector<std::filesystem::path> defaultMediaDirs();
 
 // The first folder holding the file: its exact name first, then the same name in other

@@ -67,6 +67,7 @@ void Application::showModal(Form& form) {
   form.setVisible(true);
   if (form.onShow) form.onShow();
   activate(form);
+  focusFirst(form);
   if (!form.modalDone_ && !terminated_) host_.runModal(form);
   modal_.erase(std::remove(modal_.begin(), modal_.end(), &form), modal_.end());
   form.modal_ = false;
@@ -106,7 +107,7 @@ bool Application::acceptsInput(const Control& c) const {
 
 bool Application::click(Control& c) {
   if (!acceptsInput(c)) return false;
-  if (c.focusable()) c.form()->setFocus(c);
+  if (c.tabStop()) c.form()->setFocus(c);
   if (c.onClick) c.onClick();
   return true;
 }
@@ -153,6 +154,7 @@ bool Application::keyDown(Key key, bool hostEditsText) {
   if (!form) return false;
   if (form->keyPreview() && form->onKeyDown) form->onKeyDown(key);
   if (terminated_ || inputForm() != form) return true;
+  if (navigationKey(*form, key)) return true;
   if (key == Key::Escape) {
     if (Button* b = form->cancelButton(); b && acceptsInput(*b)) click(*b);
   } else if (key == Key::Enter) {
@@ -162,6 +164,8 @@ bool Application::keyDown(Key key, bool hostEditsText) {
     } else if (Button* b = form->defaultButton(); b && acceptsInput(*b)) {
       click(*b);
     }
+  } else if (!form->keyPreview() && form->onKeyDown) {
+    form->onKeyDown(key);  // a key no control takes reaches the window after them
   }
   return true;
 }

@@ -3,10 +3,12 @@
 // refuses what a person could not do: hidden, disabled or covered controls.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ui/model/accessibility.h"
 #include "ui/model/host.h"
 #include "ui/model/types.h"
 
@@ -27,6 +29,10 @@ class Application {
 
   const std::string& title() const { return title_; }
   void setTitle(std::string_view t) { title_ = t; }
+
+  // The pictures' descriptions a screen reader reads (a static table of the game's).
+  void setPictureDescriptions(std::span<const PictureDescription> d) { pictures_ = d; }
+  std::string_view pictureDescription(std::string_view picture) const;
 
   const std::vector<Form*>& forms() const { return forms_; }
   // Shows the main form and makes it the active window.
@@ -60,6 +66,13 @@ class Application {
   bool keyPress(char32_t ch, bool hostEditsText = false);
   bool keyDown(Key key, bool hostEditsText = false);
   bool menuCommand(MenuItem& item);
+  // Alt and a letter: opens the menu-bar item whose caption marks that letter ("&Файл"). A
+  // Latin letter also finds the Cyrillic one on the same key of the Russian layout, so the
+  // menus open whichever layout is on. False when no item has that letter.
+  bool menuAccessKey(char32_t letter);
+  // The focus chain of the window taking input: the control Tab (forward) or Shift+Tab would
+  // give the focus to next, or null when nothing in it can take the focus.
+  Control* nextInChain(const Form& form, bool forward) const;
   // The window system's close request (close box, Alt+F4). Only the window taking input may
   // be closed so, and only if it closes on request; otherwise it stays and nothing changes.
   bool acceptsClose(const Form& form) const;
@@ -78,6 +91,11 @@ class Application {
  private:
   void activate(Form& form);
   void reactivateAfterDialog();
+  // The keys every window shares, after its own key preview: the focus chain (Tab, Shift+Tab),
+  // Space on the focused control, the menus (F10, the menu key). True when the key was taken.
+  bool navigationKey(Form& form, Key key);
+  // A window shown gets the focus on the first control of its chain unless it keeps one.
+  void focusFirst(Form& form);
 
   Host& host_;
   std::string title_;
@@ -85,6 +103,7 @@ class Application {
   std::vector<Form*> modal_;
   Form* active_ = nullptr;
   bool terminated_ = false;
+  std::span<const PictureDescription> pictures_;
 };
 
 }  // namespace ui

@@ -100,6 +100,10 @@ class Control {
 
   // Takes the keyboard focus when clicked or tabbed to: buttons and text fields.
   bool focusable() const;
+  // In its window's focus chain: the focusable kinds, and any control its window marks so (a
+  // panel that acts as a button). Space presses a focused control that has a click.
+  bool tabStop() const { return tabStop_ || focusable(); }
+  void setTabStop(bool t) { tabStop_ = t; }
 
   // Visible up to its form (the form itself included).
   bool showing() const;
@@ -145,6 +149,7 @@ class Control {
   Font font_;
   Color color_;
   std::string hint_;
+  bool tabStop_ = false;
 };
 
 }  // namespace ui

@@ -21,12 +21,13 @@ struct Design {
   std::optional<Font> font = {};    // unset: the font it inherited when made
   std::optional<Color> color = {};  // background colour
   std::string_view picture = {};    // an Image's picture or an Animation's clip
-  // The rest of the look, set by the calls below: a panel's two bevels, the hint, and whether
-  // the control shows. Unset, each stays as the control has it.
+  // The rest of the look, set by the calls below: a panel's two bevels, the hint, whether the
+  // control shows, and a gauge's fill. Unset, each stays as the control has it.
   std::optional<Bevel> outerBevel = {};
   std::optional<Bevel> innerBevel = {};
   std::string_view hintText = {};
   std::optional<bool> shown = {};
+  std::optional<Color> fill = {};
 
   constexpr Design bevels(Bevel outer, Bevel inner = Bevel::None) const {
     Design d = *this;
@@ -47,6 +48,11 @@ struct Design {
   constexpr Design visible() const {
     Design d = *this;
     d.shown = true;
+    return d;
+  }
+  constexpr Design filled(Color c) const {
+    Design d = *this;
+    d.fill = c;
     return d;
   }
 };

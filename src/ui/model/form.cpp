@@ -173,6 +173,13 @@ void Form::apply(const Design& row) {
     panel->setBevels(row.outerBevel.value_or(panel->bevelOuter()),
                      row.innerBevel.value_or(panel->bevelInner()));
   }
+  if (row.fill) {
+    if (c->kind() != Kind::Gauge) {
+      throw std::invalid_argument("design of " + name() + ": " + std::string(row.name) +
+                                  " has no fill");
+    }
+    static_cast<Gauge*>(c)->setForeColor(*row.fill);
+  }
   if (!row.hintText.empty()) c->setHint(row.hintText);
   const bool sized = row.width > 0 || row.height > 0;
   if (sized && c->kind() == Kind::Label) static_cast<Label*>(c)->setAutoSize(false);

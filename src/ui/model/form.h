@@ -92,6 +92,10 @@ class Form : public Control {
 
   Control* focused() const { return focused_; }
   void setFocus(Control& c);
+  // The focus chain: the tab stops in the order of the design table, then those it has no row
+  // for in the order they were made, unless the window gives an order of its own.
+  std::vector<Control*> tabOrder() const;
+  void setTabOrder(std::vector<Control*> order) { tabOrder_ = std::move(order); }
 
   const std::vector<Timer*>& timers() const { return timers_; }
 
@@ -104,12 +108,15 @@ class Form : public Control {
   void close();
 
   // Lays the controls out from the window's design table, row by row. A row naming no control
-  // of this form, a picture on a control that shows none or bevels on one that has none
-  // throws std::invalid_argument. The first table a form is given is its design.
+  // of this form, a picture on a control that shows none, bevels on one that has none or a
+  // fill on one that is no gauge throws std::invalid_argument. The first table a form is given
+  // is its design.
   void design(std::span<const Design> rows);
   // Puts these controls back as the design draws them: place, size, text, font, colour,
-  // bevels, hint and visibility. A control the design has no row for throws.
+  // bevels, hint, visibility and fill. A control the design has no row for throws.
   void backToDesign(std::initializer_list<Control*> controls);
+  // The design's rows (the window walker checks that they and the controls match).
+  std::span<const Design> designRows() const { return design_; }
 
   // Looks a control of this form up by name (tests, screenshots, the window walker).
   Control* find(std::string_view name) const;
@@ -145,6 +152,7 @@ class Form : public Control {
   bool modalDone_ = false;
   unsigned centreRequests_ = 0;
   std::vector<Design> design_;
+  std::vector<Control*> tabOrder_;
 
   void apply(const Design& row);
 };

@@ -58,6 +58,13 @@ class Host {
   virtual void menuChanged(MenuItem& item) = 0;
   // The form's focused control changed.
   virtual void focusChanged(Form& form) { (void)form; }
+  // Open the menu bar at this top-level item, or the form's pop-up menu, for the keyboard: the
+  // host's own menu then takes the arrows, Enter and Escape.
+  virtual void openMenuBar(Form& form, MenuItem& item) {
+    (void)form;
+    (void)item;
+  }
+  virtual void openPopupMenu(Form& form) { (void)form; }
 
   // Text measurement for auto-sized labels of forms the host measures (Form::measureWithHost).
   // The default is the estimate; the Qt host measures the real fonts.

@@ -84,7 +84,22 @@ struct Font {
 
 enum class Bevel { None, Raised, Lowered };
 
-enum class Key { Enter, Escape, Tab, Backspace, Left, Right, Up, Down, Other };
+// Tab and BackTab (Shift+Tab) move the focus; Menu is the menu key or Shift+F10.
+enum class Key {
+  Enter,
+  Escape,
+  Tab,
+  BackTab,
+  Space,
+  Backspace,
+  Left,
+  Right,
+  Up,
+  Down,
+  F10,
+  Menu,
+  Other
+};
 
 enum class MouseButton { Left, Right, Middle };
 

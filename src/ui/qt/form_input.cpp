@@ -27,7 +27,7 @@ MouseButton toButton(Qt::MouseButton b) {
   }
 }
 
-Key toKey(int qtKey) {
+Key toKey(int qtKey, Qt::KeyboardModifiers mods) {
   switch (qtKey) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -35,8 +35,15 @@ Key toKey(int qtKey) {
     case Qt::Key_Escape:
       return Key::Escape;
     case Qt::Key_Tab:
+      return mods & Qt::ShiftModifier ? Key::BackTab : Key::Tab;
     case Qt::Key_Backtab:
-      return Key::Tab;
+      return Key::BackTab;
+    case Qt::Key_Space:
+      return Key::Space;
+    case Qt::Key_F10:
+      return mods & Qt::ShiftModifier ? Key::Menu : Key::F10;
+    case Qt::Key_Menu:
+      return Key::Menu;
     case Qt::Key_Backspace:
       return Key::Backspace;
     case Qt::Key_Left:
@@ -166,7 +173,15 @@ bool FormWindow::keyPress(QObject* target, QKeyEvent* e) {
   if (!alive()) return true;
   const bool hostEdits =
       field && field->kind() == Control::Kind::Edit && static_cast<QWidget*>(target)->isEnabled();
-  const Key key = toKey(e->key());
+  Application& app = host_.app();
+  // Alt and a letter opens the menu bar's item that marks it, and types nothing.
+  const Qt::KeyboardModifiers mods = e->modifiers();
+  if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && e->key() < 0x10000 &&
+      QChar(e->key()).isLetter()) {
+    app.menuAccessKey(static_cast<char32_t>(e->key()));
+    return true;
+  }
+  const Key key = toKey(e->key(), mods);
   QString text = e->text();
   if (text.isEmpty()) {
     if (key == Key::Enter) text = QStringLiteral("\r");
@@ -174,18 +189,18 @@ bool FormWindow::keyPress(QObject* target, QKeyEvent* e) {
     if (key == Key::Backspace) text = QStringLiteral("\b");
   }
   QPointer<QObject> guard(target);
-  Application& app = host_.app();
   app.keyDown(key, hostEdits);
   for (char32_t ch : text.toUcs4()) {
     if (!alive()) break;
-    if (ch == 0x7F) continue;  // Delete types no character
+    if (ch == 0x7F || ch == U'\t') continue;  // Delete and Tab type no character
     app.keyPress(ch, hostEdits);
   }
   if (!guard || !alive()) return true;
   // The field's own handling comes last: a text field inserts the text, a read-only memo
   // scrolls. The key goes no further, so the window never sees it twice.
   auto* widget = static_cast<QWidget*>(target);
-  if (field && key != Key::Tab && widget->isVisible() && widget->isEnabled()) {
+  const bool moved = key == Key::Tab || key == Key::BackTab || key == Key::F10 || key == Key::Menu;
+  if (field && !moved && widget->isVisible() && widget->isEnabled()) {
     static_cast<QObject*>(widget)->event(e);
   }
   e->accept();  // Qt passes an ignored key on to the parent

@@ -78,6 +78,25 @@ void FormWindow::menuChanged(MenuItem& item) {
 }
 
 void FormWindow::contextMenu(QContextMenuEvent* e) {
+  popupMenuAt(e->globalPos());
+}
+
+void FormWindow::openMenuBar(MenuItem& item) {
+  if (!menuBar_) return;
+  if (QAction* a = action(item)) {
+    menuBar_->setActiveAction(a);
+  }
+}
+
+// From the keyboard the menu stands at the focused control, or in the middle of the window.
+void FormWindow::openPopupMenu() {
+  const Control* at = form_.focused();
+  const QPoint local =
+      at && at->showing() ? toQRect(at->formRect()).center() : canvas_->rect().center();
+  popupMenuAt(canvas_->mapToGlobal(local));
+}
+
+void FormWindow::popupMenuAt(QPoint globalPos) {
   MenuItem* root = form_.popupMenu();
   if (!alive() || !root || host_.app().inputForm() != &form_) return;
   QMenu menu(this);
@@ -101,7 +120,7 @@ void FormWindow::contextMenu(QContextMenuEvent* e) {
     }
   };
   build(menu, *root);
-  menu.exec(e->globalPos());
+  menu.exec(globalPos);
   if (chosen && alive()) host_.app().menuCommand(*chosen);
 }
 

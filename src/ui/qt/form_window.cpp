@@ -10,6 +10,7 @@
 
 #include "ui/model/application.h"
 #include "ui/model/controls.h"
+#include "ui/qt/accessibility.h"
 #include "ui/qt/look.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/win95_painter.h"
@@ -75,7 +76,8 @@ FormWindow::FormWindow(QtHost& host, Form& form, QWidget* parent)
     : QWidget(parent, (parent ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint),
       host_(host),
       form_(form),
-      canvas_(new Canvas(*this)) {
+      canvas_(new Canvas(*this)),
+      accessible_(std::make_unique<AccessibleControls>(*this)) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
@@ -279,6 +281,7 @@ void FormWindow::controlChanged(Control& c) {
 
   if (isTextField(c)) ensureNative(c);
   syncNatives();
+  accessible_->controlChanged(c);
   if (c.kind() == Control::Kind::Animation &&
       std::find(animations_.begin(), animations_.end(), &c) == animations_.end()) {
     animations_.push_back(static_cast<Animation*>(&c));

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -29,10 +30,12 @@ namespace ui::qt {
 
 class QtHost;
 class FormWindow;
+class AccessibleControls;
 
 class Canvas : public QWidget {
  public:
   explicit Canvas(FormWindow& window);
+  FormWindow& window() const { return window_; }
 
  protected:
   bool event(QEvent* e) override;
@@ -53,7 +56,11 @@ class FormWindow : public QWidget {
   ~FormWindow() override;
 
   Form& form() const { return form_; }
+  QtHost& host() const { return host_; }
   Canvas& canvas() const { return *canvas_; }
+  // The form is still the game's and the program goes on: input may reach it.
+  bool modelAlive() const { return alive(); }
+  AccessibleControls& accessible() const { return *accessible_; }
   QMenuBar* menuBar() const { return menuBar_; }
   // The real text widget of an Edit or Memo, or null.
   QWidget* textWidget(const Control& c) const;
@@ -86,6 +93,9 @@ class FormWindow : public QWidget {
   void mouseDoubleClick(QMouseEvent* e);
   void mouseMove(QMouseEvent* e);
   void contextMenu(QContextMenuEvent* e);
+  // The menus opened from the keyboard.
+  void openMenuBar(MenuItem& item);
+  void openPopupMenu();
   bool toolTip(QHelpEvent* e);
 
  protected:
@@ -130,6 +140,7 @@ class FormWindow : public QWidget {
   void addMenuItems(QWidget* menu, MenuItem& parent);
   void syncAction(const MenuItem& item, QAction* a) const;
   void chooseMenuItem(MenuItem& item);
+  void popupMenuAt(QPoint globalPos);
   void ensureNative(Control& c);
   void syncNatives();
   void syncNative(const Control& c, Native& n);
@@ -164,6 +175,7 @@ class FormWindow : public QWidget {
   QSize modelSize_;
   std::string caption_;
   bool captionSet_ = false;
+  std::unique_ptr<AccessibleControls> accessible_;
 };
 
 }  // namespace ui::qt

@@ -56,7 +56,7 @@ QStringList dataFolders(const QString& sub) {
   QString exe = QCoreApplication::applicationDirPath();
   QStringList out;
   for (const QString& candidate :
-       {exe + "/" + sub, exe + "/../" + sub, exe + "/../share/tylvaren/" + sub}) {
+       {exe + "/" + sub, exe + "/../" + sub, exe + "/" TYLVAREN_DATA_FROM_BIN "/" + sub}) {
     if (QFileInfo(candidate).isDir()) out << QDir::cleanPath(candidate);
   }
   return out;

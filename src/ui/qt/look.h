@@ -40,7 +40,8 @@ QColor toQColor(Color c);
 QPalette win95Palette();
 
 // Folders beside the executable where the game's files travel: "<exe>/<sub>",
-// "<exe>/../<sub>" (tests and tools built one folder down) and "<exe>/../share/tylvaren/<sub>".
+// "<exe>/../<sub>" (tests and tools built one folder down) and the installation's data folder
+// ("<exe>/../share/tylvaren/<sub>" by default).
 QStringList dataFolders(const QString& sub);
 
 // The bundled fonts, loaded once, and the Qt fonts and metrics made from model fonts.

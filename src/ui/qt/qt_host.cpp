@@ -9,6 +9,7 @@
 #include <QIconEngine>
 #include <QImageReader>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -30,6 +31,7 @@
 #include "ui/model/form.h"
 #include "ui/model/menu.h"
 #include "ui/model/timer.h"
+#include "ui/qt/accessibility.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/pool.h"
 
@@ -99,6 +101,7 @@ QtHost::QtHost() {
   QApplication::setPalette(win95Palette());
   // The game decides when it ends, not the last window.
   QGuiApplication::setQuitOnLastWindowClosed(false);
+  installAccessibility();  // the painted controls as a screen reader sees them
 
   translator_ = new QTranslator(&context_);
   if (translator_->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -286,6 +289,15 @@ std::optional<std::string> QtHost::saveFileName(std::string_view defaultName,
   // The game replaces a file of the chosen name without asking, as it always has.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  // The dialog reads quoted text as a list of names and would save under the first of them; a
+  // quote typed into the name is part of the name.
+  if (const auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+    const QString typed = field->text();
+    if (typed.contains(u'"')) {
+      return (QDir::isAbsolutePath(typed) ? typed : dialog.directory().filePath(typed))
+          .toStdString();
+    }
+  }
   return dialog.selectedFiles().front().toStdString();
 }
 
@@ -390,6 +402,14 @@ void QtHost::menuChanged(MenuItem& item) {
 void QtHost::focusChanged(Form& form) {
   if (shuttingDown_) return;
   if (FormWindow* w = existingWindow(form)) w->focusChanged();
+}
+
+void QtHost::openMenuBar(Form& form, MenuItem& item) {
+  if (FormWindow* w = existingWindow(form); w && !shuttingDown_) w->openMenuBar(item);
+}
+
+void QtHost::openPopupMenu(Form& form) {
+  if (FormWindow* w = existingWindow(form); w && !shuttingDown_) w->openPopupMenu();
 }
 
 int QtHost::textWidth(const Font& font, std::string_view text) {

@@ -96,6 +96,8 @@ class QtHost : public ui::Host {
   void formVisibilityChanged(Form& form) override;
   void menuChanged(MenuItem& item) override;
   void focusChanged(Form& form) override;
+  void openMenuBar(Form& form, MenuItem& item) override;
+  void openPopupMenu(Form& form) override;
   int textWidth(const Font& font, std::string_view text) override;
   int textHeight(const Font& font) override;
 

@@ -6,6 +6,7 @@
 
 #include "ui/model/application.h"
 #include "ui/model/controls.h"
+#include "ui/qt/accessibility.h"
 #include "ui/qt/look.h"
 #include "ui/qt/qt_host.h"
 
@@ -42,9 +43,12 @@ void FormWindow::ensureNative(Control& c) {
     edit->setTextMargins(1, 0, 1, 0);
     edit->setContextMenuPolicy(Qt::DefaultContextMenu);
     Control* model = &c;
-    QObject::connect(edit, &QLineEdit::textEdited, this, [this, model, edit](const QString& t) {
+    // Any change of the text: typed, or set by a screen reader through the field's own
+    // interface. The game's own changes come back here equal to the model and end at once.
+    QObject::connect(edit, &QLineEdit::textChanged, this, [this, model, edit](const QString& t) {
       if (!alive()) return;
       const std::string text = t.toStdString();
+      if (text == model->caption()) return;
       natives_[model].text = text;
       host_.app().editTextChanged(*model, text);
       // A game that rewrites the text at once has the last word.
@@ -129,6 +133,7 @@ void FormWindow::focusChanged() {
     if (lastFocused_ && host_.alive(form_)) repaintControl(*lastFocused_);
     if (now) repaintControl(*now);
     lastFocused_ = now;
+    accessible_->focusChanged(now);
   }
   if (QWidget* w = now ? textWidget(*now) : nullptr) {
     w->setFocus(Qt::OtherFocusReason);

@@ -47,12 +47,12 @@ void drawText(QPainter& p, const QRect& r, int flags, const QString& text, const
 }
 
 // Every other pixel in a checkerboard, as the system's focus rectangle is drawn.
-void focusRect(QPainter& p, const QRect& r) {
+void focusRect(QPainter& p, const QRect& r, const QColor& color = Qt::black) {
   if (r.width() <= 0 || r.height() <= 0) return;
   const int x0 = r.left(), y0 = r.top();
   const int x1 = x0 + r.width() - 1, y1 = y0 + r.height() - 1;
   auto dot = [&](int x, int y) {
-    if (((x - x0) + (y - y0)) % 2 == 0) p.fillRect(x, y, 1, 1, Qt::black);
+    if (((x - x0) + (y - y0)) % 2 == 0) p.fillRect(x, y, 1, 1, color);
   };
   for (int x = x0; x <= x1; ++x) {
     dot(x, y0);
@@ -118,10 +118,16 @@ void paintPanel(QPainter& p, const Panel& panel, const QRect& bounds, PaintConte
   fill(p, r, panel.color());
   bevel(p, r, panel.bevelOuter());
   bevel(p, r, panel.bevelInner());
-  if (panel.caption().empty()) return;
-  p.setFont(ctx.fonts.font(panel.font()));
-  p.setPen(textColor(panel));
-  p.drawText(r, Qt::AlignCenter | kMnemonicFlags, qstr(panel.caption()));
+  if (!panel.caption().empty()) {
+    p.setFont(ctx.fonts.font(panel.font()));
+    p.setPen(textColor(panel));
+    p.drawText(r, Qt::AlignCenter | kMnemonicFlags, qstr(panel.caption()));
+  }
+  // A panel that acts as a button shows the focus as a button does, in its text's colour so
+  // that it shows on a lit panel too.
+  if (panel.tabStop() && panel.form() && panel.form()->focused() == &panel) {
+    focusRect(p, r.adjusted(1, 1, -1, -1), textColor(panel));
+  }
 }
 
 void paintGroupBox(QPainter& p, const GroupBox& g, const QRect& r, PaintContext& ctx) {

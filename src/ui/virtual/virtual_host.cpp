@@ -146,6 +146,9 @@ bool VirtualHost::key(Key k) {
                      case Key::Backspace:
                        app_->keyPress(U'\b');
                        break;
+                     case Key::Space:
+                       app_->keyPress(U' ');
+                       break;
                      default:
                        break;
                    }
@@ -162,6 +165,20 @@ bool VirtualHost::type(std::string_view utf8) {
          ok;
   });
   return ok;
+}
+
+bool VirtualHost::altKey(char32_t letter) {
+  auto opened = std::make_shared<bool>(false);
+  run([this, opened, letter] { *opened = app_->menuAccessKey(letter); });
+  return *opened;
+}
+
+void VirtualHost::openMenuBar(Form&, MenuItem& item) {
+  menusOpened_.push_back("bar:" + item.name());
+}
+
+void VirtualHost::openPopupMenu(Form& form) {
+  menusOpened_.push_back("popup:" + form.name());
 }
 
 bool VirtualHost::menu(MenuItem& item) {

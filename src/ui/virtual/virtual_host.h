@@ -55,6 +55,8 @@ class VirtualHost : public Host {
   bool mouseMove(Control& c, int x = 1, int y = 1);
   bool mouseDown(Control& c, MouseButton b = MouseButton::Left, int x = 1, int y = 1);
   bool key(Key k);
+  // Alt and a letter; true when it opened a menu of the menu bar.
+  bool altKey(char32_t letter);
   bool type(std::string_view utf8);
   bool menu(MenuItem& item);
   bool closeCommand(Form& form);
@@ -75,6 +77,8 @@ class VirtualHost : public Host {
   bool quitRequested() const { return quit_; }
   // Names of the forms shown modally, in order.
   const std::vector<std::string>& modalLog() const { return modalLog_; }
+  // Menus the keyboard opened, in order: "bar:ITEM" and "popup:FORM".
+  const std::vector<std::string>& menusOpened() const { return menusOpened_; }
   // "save:NAME:FILTER:FOLDER" and "open:FILTER:FOLDER", in order.
   std::vector<std::string> fileDialogs() const { return fileDialogs_; }
 
@@ -95,6 +99,8 @@ class VirtualHost : public Host {
   void controlChanged(Control&) override {}
   void formVisibilityChanged(Form&) override {}
   void menuChanged(MenuItem&) override {}
+  void openMenuBar(Form& form, MenuItem& item) override;
+  void openPopupMenu(Form& form) override;
 
  private:
   struct Scheduled {
@@ -133,6 +139,7 @@ class VirtualHost : public Host {
   std::vector<MessageRecord> messages_;
   std::vector<std::string> modalLog_;
   std::vector<std::string> fileDialogs_;
+  std::vector<std::string> menusOpened_;
   Point cursor_;
   int beeps_ = 0;
   int launches_ = 0;

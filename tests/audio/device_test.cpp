@@ -39,6 +39,16 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
+// Waits until done() holds, at most timeout: a busy machine only waits longer.
+bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+  const auto until = std::chrono::steady_clock::now() + timeout;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
 std::unique_ptr<audio::Engine> deviceEngine() {
   audio::EngineOptions options;
   options.media_dirs = {kMediaDir};
@@ -66,8 +76,8 @@ TEST_P(Driver, IsTheOneAskedForOrTheDummyWhenThatFails) {
   // The game goes on the same: commands are taken and nothing blocks.
   engine->play(audio::MediaPlayer::Intro);
   engine->playEffect("click.wav");
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  EXPECT_TRUE(engine->tunePlaying(audio::MediaPlayer::Intro));
+  EXPECT_TRUE(waitFor([&] { return engine->tunePlaying(audio::MediaPlayer::Intro); },
+                      std::chrono::seconds(5)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, Driver,
@@ -102,15 +112,6 @@ long deviceThreadSwitches() {
   return total;
 }
 
-bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-  const auto until = std::chrono::steady_clock::now() + timeout;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
-}
-
 struct RestCase {
   const char* name;
   std::function<void(audio::Engine&)> sound;  // something that sounds and then ends by itself
@@ -123,6 +124,7 @@ TEST_P(DeviceRest, NothingSoundingTheDeviceSleepsAndTheNextSoundComesInTheVeryNe
   TempDir dir("rest");
   const auto file = dir.path() / "output.raw";
   std::uint64_t rested_at = 0;
+  std::uint64_t rendered = 0;
   int buffer = 0;
   {
     ScopedEnv driver("SDL_AUDIODRIVER", "disk");
@@ -148,13 +150,29 @@ TEST_P(DeviceRest, NothingSoundingTheDeviceSleepsAndTheNextSoundComesInTheVeryNe
     engine->playEffect("yes.wav");
     ASSERT_TRUE(waitFor([&] { return engine->stats().device_blocks > rested_at; },
                         std::chrono::seconds(2)));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The effect plays out and the device rests again: every block it rendered is in the file.
+    ASSERT_TRUE(waitFor(
+        [&] {
+          const auto now = engine->stats();
+          return now.resting && now.device_blocks > rested_at + 1;
+        },
+        std::chrono::seconds(10)));
+    rendered = engine->stats().device_blocks;
   }
+  // SDL writes silence of its own while the device waits to be started, before the engine's
+  // first buffer (on a busy machine), and the device's closing ends its rest with one buffer
+  // more: the buffers counted are the file's last ones but one.
+  const auto samples = readFloats(file);
+  const std::size_t block = 2 * static_cast<std::size_t>(buffer);
+  ASSERT_GE(samples.size() / block, rendered + 1);
+  const std::size_t lead = samples.size() / block - rendered - 1;
+  EXPECT_EQ(
+      rms(std::vector<float>(samples.begin(), samples.begin() + static_cast<long>(lead * block))),
+      0.0);
   // The buffer after the rest begins with the effect from its first sample; the one before the
   // rest ended in silence, so the stall between them is not heard.
-  const auto samples = readFloats(file);
-  const auto at = 2 * static_cast<std::size_t>(buffer) * rested_at;
-  ASSERT_GT(samples.size(), at + 2 * static_cast<std::size_t>(buffer));
+  const auto at = block * (lead + rested_at);
+  ASSERT_GT(samples.size(), at + block);
   EXPECT_EQ(samples[at - 1], 0.0f);
   EXPECT_EQ(samples[at - 2], 0.0f);
   std::string error;
@@ -177,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RestCase{"AfterAStoppedTune",
                              [](audio::Engine& e) {
                                e.play(audio::MediaPlayer::Intro);
-                               std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                               waitFor([&] { return e.stats().audible_blocks > 5; },
+                                       std::chrono::seconds(5));
                                e.stop(audio::MediaPlayer::Intro);
                              }}),
     [](const auto& test) { return std::string(test.param.name); });
@@ -192,14 +211,19 @@ TEST(DiskDriver, TheFileItWritesHoldsTheMusicAndTheEffect) {
     ASSERT_EQ(engine->report().driver, "disk");
     engine->play(audio::MediaPlayer::Music1);
     engine->playEffect("ok_hack.wav");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // Half a second of sound and more, written at the device's pace.
+    const auto blocks = static_cast<std::uint64_t>(framesOf(0.5)) /
+                            static_cast<std::uint64_t>(engine->report().device_frames) +
+                        2;
+    ASSERT_TRUE(waitFor([&] { return engine->stats().audible_blocks >= blocks; },
+                        std::chrono::seconds(10)));
   }
   // The device's own format: interleaved stereo 32-bit float.
   std::ifstream in(file, std::ios::binary);
   std::vector<float> samples;
   for (float v; in.read(reinterpret_cast<char*>(&v), sizeof v);)
     samples.push_back(v);
-  EXPECT_GE(samples.size(), 2u * framesOf(0.5)) << "the disk driver writes at the real pace";
+  EXPECT_GE(samples.size(), 2u * framesOf(0.5)) << "the disk driver writes what was rendered";
   EXPECT_GT(rms(samples), 0.02);
   EXPECT_LE(peak(samples), 1.0f);
 }

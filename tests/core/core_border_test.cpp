@@ -13,8 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(CoreBorder, NoToolkitNoClockNoStrayRandomness) {
-  const fs::path coreDir =
-      fs::path(__FILE__).parent_path().parent_path().parent_path() / "src" / "core";
+  const fs::path coreDir = fs::path(TYLVAREN_TESTS_DIR).parent_path() / "src" / "core";
   if (!fs::is_directory(coreDir)) GTEST_SKIP() << "sources not found at " << coreDir;
 
   struct Rule {

@@ -137,12 +137,15 @@ class WindowManager : public qttest::QtTest {
   }
 
   // Shows the form modally as the game does and runs check inside its showing; then closes
-  // it, unless check has.
+  // it, unless check has. Whatever check did or failed to do (a close request the manager
+  // never passed on, a window it never took on), the modal showing ends there, and the test
+  // with it.
   void whileShown(ui::Form& form, const std::function<void()>& check, bool closeAfter = true) {
     QObject context;
     QTimer::singleShot(0, &context, [&] {
       check();
       if (closeAfter) form.close();
+      host.endModal(form);
     });
     form.showModal();
   }
@@ -219,6 +222,8 @@ TEST_F(WindowManager, EveryWindowShowsExactlyItsCaptionButtonsInAFrameOfItsOwn) 
       EXPECT_EQ(w.windowTitle(), ui::qt::qstr(f->caption()));
       shoot(w, QString::fromStdString(f->name()));
     });
+    // A manager that took one window not on takes no other: one failure says it.
+    if (HasFatalFailure()) return;
   }
 }
 

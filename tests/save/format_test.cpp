@@ -19,7 +19,7 @@ using save_testing::joinLines;
 using save_testing::splitLines;
 
 std::string fixture(const std::string& name) {
-  return (std::filesystem::path(__FILE__).parent_path() / name).string();
+  return (std::filesystem::path(TYLVAREN_TESTS_DIR) / "save" / name).string();
 }
 
 // Compares a file with its reviewed copy and names every line that differs. With

@@ -76,10 +76,11 @@ TEST(FirstRoad, BuyTheFirstComputerAndBecomeAUser) {
   EXPECT_EQ(main.caption(), "Юзер Вася");
   EXPECT_EQ(s.topDialog(), nullptr);
 
-  // From now on the hacking entry is no longer refused.
+  // From now on the hacking entry is no longer refused: it opens the hacking hub.
   s.host.run([&] { main.postMessage("", ""); });
-  s.host.click(main.Panel11);
-  EXPECT_NE(main.Lab_Mes1.text(), "Вы должны иметь статус");
+  ASSERT_TRUE(s.host.click(main.Panel11));
+  EXPECT_EQ(s.topDialog(), &s.form("Form10"));
+  EXPECT_EQ(main.Lab_Mes1.text(), "");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 #include <source_location>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "audio/common/recording_audio.h"
@@ -62,10 +64,21 @@ class Scenario {
 
   core::GameState& state() { return game->state(); }
   game::MainWindow& main() { return game->mainWindow(); }
-  ui::Form& form(std::string_view name) { return *app.findForm(name); }
+  // A window or control by name; a name the game does not have, or a control of another kind,
+  // fails the test with the name (gtest reports the exception) instead of a crash.
+  ui::Form& form(std::string_view name) {
+    ui::Form* f = app.findForm(name);
+    if (!f) throw std::invalid_argument("no window " + std::string(name));
+    return *f;
+  }
   template <typename T = ui::Control>
   T& control(std::string_view formName, std::string_view controlName) {
-    return static_cast<T&>(*form(formName).find(controlName));
+    const std::string named = std::string(formName) + "." + std::string(controlName);
+    ui::Control* c = form(formName).find(controlName);
+    if (!c) throw std::invalid_argument("no control " + named);
+    T* typed = dynamic_cast<T*>(c);
+    if (!typed) throw std::invalid_argument(named + " is not of the kind asked for");
+    return *typed;
   }
   ui::Form* topDialog() { return app.modalStack().empty() ? nullptr : app.modalStack().back(); }
 

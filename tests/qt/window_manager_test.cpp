@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
@@ -40,6 +41,12 @@
 #endif
 
 namespace {
+
+// The style a widget is drawn in; the game wraps Qt's "Windows" style in a proxy of its own.
+QString styleName(const QWidget& w) {
+  const auto* proxy = qobject_cast<const QProxyStyle*>(w.style());
+  return proxy && proxy->baseStyle() ? proxy->baseStyle()->name() : w.style()->name();
+}
 
 using ui::qt::CaptionButton;
 
@@ -301,7 +308,7 @@ TEST_F(WindowManager, MessageBoxesAndFileDialogsWearTheGamesFrame) {
                      EXPECT_EQ(frame->windowTitle(), dialog->windowTitle());
                      EXPECT_FALSE(dialog->windowTitle().isEmpty());
                      EXPECT_EQ(dialog->geometry(), frame->inside());
-                     EXPECT_EQ(dialog->style()->name(), QStringLiteral("windows"));
+                     EXPECT_EQ(styleName(*dialog), QStringLiteral("windows"));
                      EXPECT_EQ(dialog->font().family(), gameFont);
                      EXPECT_TRUE(qttest::pumpUntil([frame] { return frame->isActiveWindow(); }));
                      EXPECT_NE(QApplication::focusWidget(), nullptr);

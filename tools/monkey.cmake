@@ -5,6 +5,9 @@ if(TYLVAREN_QT AND TARGET tylvaren_play)
     add_executable(tylvaren_monkey ${CMAKE_SOURCE_DIR}/tools/monkey.cpp
                                    ${CMAKE_SOURCE_DIR}/tools/monkey_x11.cpp)
     target_compile_options(tylvaren_monkey PRIVATE ${TYLVAREN_WARNINGS})
+    # The played game's saves it loads from the menu.
+    target_compile_definitions(tylvaren_monkey PRIVATE
+                               TYLVAREN_PLAYED_SAVES="${CMAKE_SOURCE_DIR}/tests/scenario")
     target_include_directories(tylvaren_monkey PRIVATE ${X11_INCLUDE_DIR})
     target_link_libraries(tylvaren_monkey PRIVATE tylvaren_qt_host tylvaren_play ${X11_LIBRARIES}
                                                   ${X11_XTest_LIB})

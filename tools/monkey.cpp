@@ -1,13 +1,18 @@
-// tylvaren_monkey EVENTS SEED: the game in its real windows on an X display, played by a
-// seeded monkey. Each event goes through the X server as a person's would (XTest): clicks,
-// double clicks, right clicks, drags and moves on what the windows show, keys and typing,
-// the menus, the message boxes and file dialogs, now and then a click anywhere at all.
-// Between events every field of the game record is checked. A game that ends starts the next.
+// tylvaren_monkey EVENTS SEED [MIN_WINDOWS]: the game in its real windows on an X display,
+// played by a seeded monkey. Each event goes through the X server as a person's would (XTest):
+// clicks, double clicks, right clicks, drags and moves on what the windows show, keys and
+// typing, the menus, the message boxes and file dialogs, now and then a click anywhere at all.
+// It plays as a restless player: mostly the controls of the window on top, a name typed at
+// the start, a pause now and then to watch a window work, and now and then a played game's
+// save loaded from the menu, so that it meets the windows of a late game too. Between events
+// every field of the game record is checked. A game that ends starts the next.
+// At its end it prints the events and game hours spent in each of the 18 windows.
 // Exits 0 after EVENTS events without a fault; 1 on a fault (a broken record, a window that
-// cannot be left), 3 on a hang (with every thread's stack), 77 without an X display.
-// MONKEY_TRACE=1 prints every event. Every game is recorded; a failing game's replay is kept and
-// named in the fault, and `tylvaren_soak --replay FILE` plays it again headless with the same
-// checks. TYLVAREN_PLANTED_FAULT=HOUR plants a fault at that game hour, to try it.
+// cannot be left, fewer than MIN_WINDOWS windows reached), 3 on a hang (with every thread's
+// stack), 77 without an X display. MONKEY_TRACE=1 prints every event. Every game is recorded; a
+// failing game's replay is kept and named in the fault, and `tylvaren_soak --replay FILE` plays
+// it again headless with the same checks. TYLVAREN_PLANTED_FAULT=HOUR plants a fault at that
+// game hour, to try it.
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -21,11 +26,14 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -37,16 +45,13 @@
 #include "audio/common/silent_audio.h"
 #include "core/random.h"
 #include "game/game.h"
-#include "hacking/programs.h"
 #include "main/main_window.h"
 #include "monkey_x11.h"
-#include "save/save_file.h"
-#include "save/save_format.h"
-#include "save/save_window.h"
 #include "support/invariants.h"
 #include "support/random_player.h"
 #include "support/soak.h"
 #include "ui/model/application.h"
+#include "ui/model/timer.h"
 #include "ui/qt/dialog_frame.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_host.h"
@@ -58,18 +63,10 @@ using namespace std::chrono_literals;
 using testing_support::Action;
 using Clock = std::chrono::steady_clock;
 
-// A new game starts in this same process: the monkey goes on with it. The late game comes in
-// through the game's own load, so that the game's replay holds it; the file it loads is given
-// here in place of a dialog.
+// A new game starts in this same process: the monkey goes on with it.
 class MonkeyHost final : public ui::qt::QtHost {
  public:
   bool launchNewInstance() override { return true; }
-  std::optional<std::string> openFileName(const ui::FileFilter& filter,
-                                          std::string_view startFolder) override {
-    if (auto file = std::exchange(nextOpen, std::nullopt)) return file;
-    return QtHost::openFileName(filter, startFolder);
-  }
-  std::optional<std::string> nextOpen;
 };
 
 // Each game is recorded; the replay of a failing one is kept for `tylvaren_soak --replay`.
@@ -116,16 +113,25 @@ void watchForHangs() {
   }).detach();
 }
 
+// The game's windows, Form1 to Form18.
+constexpr int kWindows = 18;
+
+struct Spent {
+  long events = 0;
+  long hours = 0;
+};
+
 struct Tally {
   long events = 0;
   long model = 0;    // on a control the windows show
   long stray = 0;    // anywhere at all
   long menus = 0;    // inside an open menu
   long dialogs = 0;  // message boxes and file dialogs
-  long rests = 0;    // pauses to watch a dialog work
+  long rests = 0;    // pauses to watch a window work
+  long loads = 0;    // played games loaded from the menu
   int games = 0;
-  long hours = 0;                 // game hours played
-  std::set<std::string> windows;  // every window that was on top
+  long hours = 0;                       // game hours played
+  std::map<std::string, Spent> window;  // by the window on top
 };
 
 // The keysym of each key the player presses; F5, which the game does not know, for the rest.
@@ -155,9 +161,10 @@ class Monkey {
         folder_(std::move(folder)) {}
 
   std::string fault;
-  // Half the games go on from a late game, so that the monkey reaches the windows a new
-  // player has not opened yet.
-  bool fromLateGame = false;
+  // Saves of a played game that the player loads from the menu now and then.
+  std::vector<std::string> playedSaves;
+  // Called every 10,000 events: a long run tells how far it has come.
+  std::function<void()> onCheckpoint;
 
   void step() {
     ++gBeat;
@@ -166,13 +173,18 @@ class Monkey {
       app_.terminate();
       return;
     }
-    if (Clock::now() < restUntil_) return;
-    if (fromLateGame && !lateGameLoaded_ && game_.mainWindow().inPlay() &&
-        app_.modalStack().empty()) {
-      lateGameLoaded_ = true;
-      loadLateGame();
+    Spent& here = tally_.window[where()];
+    // Game hours go to the window on top while they pass; a load's jump is none.
+    const int hour = game_.state().Total_Hours;
+    if (hour > lastHour_ && hour - lastHour_ <= 2) {
+      here.hours += hour - lastHour_;
+      tally_.hours += hour - lastHour_;
     }
+    lastHour_ = hour;
+    if (Clock::now() < restUntil_) return;
     ++tally_.events;
+    ++here.events;
+    if (tally_.events % 10000 == 0 && onCheckpoint) onCheckpoint();
     if (auto broken = testing_support::invariantViolations(game_.state()); !broken.empty()) {
       fault = "the game record broke its rules: " + broken.front();
       return;
@@ -191,47 +203,30 @@ class Monkey {
   }
 
  private:
-  // A late game, as a player gets it after weeks of play: the best computer, every system and
-  // program, the beginner tasks done; saved to a file and loaded through the menu.
-  void loadLateGame() {
-    core::GameState g = game_.state();
-    g.Money = 900;
-    g.Bonus = 100 + player_.below(40);
-    g.Status = player_.chance(50) ? "Программист" : "Хакер";
-    g.Work = "Программист";
-    g.Work_Pay = 30;
-    g.Computer = "Pentium";
-    g.Memory = "64Mb";
-    g.HDD = "2,5Gb";
-    g.Modem = "28800bit";
-    g.CD_ROM = "16xSpeed";
-    g.SB = "Есть";
-    g.Systema = "OS/2 5.0 Warp";
-    g.Language = "Delphi 3.0";
-    g.Soft = 40;
-    g.BBS = "My_BBS";
-    g.BBS_Up = 12;
-    g.BBS_Down = 40;
-    g.BBS_Status = "Высокий";
-    g.BBS_Mid_Due = false;
-    g.BBS_High_Due = false;
-    g.Hack_Cool = 120;
-    for (const hacking::HackProgram& p : hacking::kPrograms)
-      g.*p.owned = true;
-    g.Task1_State = g.Task2_State = g.Task3_State = g.Task4_State = 2;
-    g.Hack_Pro = true;
-    g.Anti_Virus = "Хакерский";
-    hacking::deriveStanding(g);
-    const std::string file = folder_ + "/late.sav";
-    const save::Encoded late = save::encodeFile(g, game_.mainWindow().menuMarks());
-    if (late.bytes.empty() || save::writeFileSafely(file, late.bytes)) {
-      fault = "the late game cannot be saved: " + late.problem;
-      return;
-    }
-    host_.nextOpen = file;
-    if (!app_.menuCommand(game_.mainWindow().N3)) fault = "the late game cannot be loaded";
-    host_.nextOpen.reset();
-    trace("a late game");
+  // The window the player is in: the dialog on top, else the main window; the system's file
+  // dialogs are those of the save-file holder, Form16, which opens them.
+  std::string where() {
+    if (qobject_cast<QFileDialog*>(
+            ui::qt::DialogFrame::dialogIn(QApplication::activeModalWidget())))
+      return "Form16";
+    return app_.modalStack().empty() ? "Form1" : app_.modalStack().back()->name();
+  }
+
+  void rest(int fromMs, int toMs) {
+    restUntil_ = Clock::now() + std::chrono::milliseconds(fromMs + player_.below(toMs - fromMs));
+    ++tally_.rests;
+  }
+
+  // "Загрузить игру" from the menu, then one of the played games' saves in the file dialog.
+  void startLoad() {
+    // One played save after the other, starting with either.
+    if (nextSave_ < 0) nextSave_ = player_.below(static_cast<int>(playedSaves.size()));
+    pendingLoad_ = playedSaves[static_cast<std::size_t>(nextSave_)];
+    nextSave_ = (nextSave_ + 1) % static_cast<int>(playedSaves.size());
+    loadSince_ = tally_.events;
+    loadSteps_ = 0;
+    trace("load " + pendingLoad_);
+    openMenu(game_.mainWindow().N3);
   }
 
   void trace(const std::string& event) {
@@ -261,6 +256,10 @@ class Monkey {
         x_.key("space");
       } else if (c == '/') {
         x_.key("slash");
+      } else if (c == '_') {
+        x_.key("underscore", true);
+      } else if (c == '-') {
+        x_.key("minus");
       } else if (c == '.') {
         x_.key("period");
       } else if (c >= 0xC0) {
@@ -275,12 +274,24 @@ class Monkey {
   void windowStep() {
     ui::Form* top = app_.modalStack().empty() ? nullptr : app_.modalStack().back();
     const auto now = Clock::now();
+    game::MainWindow& main = game_.mainWindow();
     if (top != top_) {
       top_ = top;
       topSince_ = now;
-      if (top) tally_.windows.insert(top->name());
+      eventsOnTop_ = 0;
+      // Restless: a few dozen to a hundred-odd events in a window, and the player looks for
+      // its way out.
+      restlessAfter_ = 20 + player_.below(120);
+      // A new window: now and then the player sits back and watches it, more often one that
+      // works by itself (a search, a call, a scan, an attack's transfer).
+      const bool working = top && std::any_of(top->timers().begin(), top->timers().end(),
+                                              [](const ui::Timer* t) { return t->enabled(); });
+      if (top && player_.chance(working ? 20 : 4)) {
+        rest(1000, 5000);
+        return;
+      }
     }
-    const bool leave = top && now - topSince_ > kLeaveAfter;
+    const bool leave = top && (now - topSince_ > kLeaveAfter || ++eventsOnTop_ > restlessAfter_);
     if (top && now - topSince_ > kStuckAfter) {
       fault =
           "the window " + top->name() + " (\"" + top->caption() + "\") could not be left in " +
@@ -288,19 +299,74 @@ class Monkey {
           " s";
       return;
     }
-    // A player who stays in the game and is asked whether to quit answers with the mouse.
-    const bool asked = player_.refrain && game_.mainWindow().Panel17.visible();
-    // Now and then the player sits back and watches a dialog work: a search, a call, a scan.
-    if (top && player_.below(1000) < 2) {
-      restUntil_ = now + std::chrono::milliseconds(300 + player_.below(3000));
-      ++tally_.rests;
+    if (!pendingLoad_.empty() && tally_.events - loadSince_ > 200) pendingLoad_.clear();
+    // The menu closed before its command was chosen: the player opens it again.
+    if (!top && !pendingLoad_.empty()) {
+      openMenu(game_.mainWindow().N3);
       return;
     }
-    if (!leave && !asked && player_.chance(15)) {
-      strayStep();
-    } else {
-      modelStep(player_.next(app_, leave));
+    // A new game asks for a name first: the player types one and goes on.
+    if (!top && !main.inPlay() && player_.chance(30)) {
+      const std::string name = player_.name();
+      trace("types the name " + name);
+      type(name);
+      x_.key("Return");
+      return;
     }
+    // In play on the main window, now and then the player goes on from a played game.
+    if (!top && main.inPlay() && pendingLoad_.empty() && !playedSaves.empty() &&
+        (loadedOnce_ ? player_.below(400) == 0 : player_.chance(5))) {
+      loadedOnce_ = true;
+      startLoad();
+      return;
+    }
+    // A player who stays in the game and is asked whether to quit answers with the mouse.
+    const bool asked = player_.refrain && main.Panel17.visible();
+    // Now and then the player watches the game go on for a while: the clock's hours are what
+    // bring its month's end, its promotions and its viruses.
+    if (player_.below(1000) < 2) {
+      rest(500, 4000);
+      return;
+    }
+    if (!leave && !asked && player_.chance(5)) {
+      strayStep();
+      return;
+    }
+    const std::vector<ui::Control*> controls = testing_support::usableControls(app_);
+    // Looking for the way out, the player reads the buttons' captions.
+    if (leave && player_.chance(50)) {
+      for (ui::Control* c : controls) {
+        if (c->kind() != ui::Control::Kind::Button) continue;
+        if (c->caption() != "Вернуться" && c->caption() != "Выйти") continue;
+        Action out;
+        out.kind = Action::Kind::Click;
+        out.form = c->form();
+        out.control = c;
+        out.at = {c->width() / 2, c->height() / 2};
+        if (!testing_support::hittableAt(*c, out.at)) continue;
+        modelStep(out);
+        return;
+      }
+    }
+    Action a = player_.next(app_, leave);
+    const bool usable = !controls.empty();
+    // Restless, the player goes for what the window shows rather than for the keyboard; where
+    // it shows nothing to use (the arcade's field), the mouse is what plays.
+    if ((a.kind == Action::Kind::Key || a.kind == Action::Kind::Type) && !asked) {
+      if (usable && player_.chance(60)) {
+        a = player_.next(app_, leave);
+      } else if (!usable) {
+        // Nothing to use (the arcade's field covers the window): the player mostly watches it,
+        // now and then plays with the mouse.
+        if (player_.chance(85)) {
+          rest(300, 2000);
+        } else {
+          strayStep();
+        }
+        return;
+      }
+    }
+    modelStep(a);
   }
 
   // A click or a move anywhere: on a window, between windows, on a blocked one.
@@ -414,6 +480,18 @@ class Monkey {
         if (a->isVisible() && !a->isSeparator()) actions.push_back(a);
       }
     }
+    if (!pendingLoad_.empty()) {
+      // The command is told by its text, as a player reads it.
+      const QString caption = QString::fromStdString(game_.mainWindow().N3.caption());
+      for (QAction* a : actions) {
+        if (a->text() == caption && a->isEnabled()) {
+          click(menu->mapToGlobal(menu->actionGeometry(a).center()));
+          return;
+        }
+      }
+      x_.key("Escape");
+      return;
+    }
     if (actions.empty() || player_.chance(12)) {
       x_.key(player_.chance(70) ? "Escape" : "Down");
       return;
@@ -433,11 +511,51 @@ class Monkey {
     click(menu->mapToGlobal(menu->actionGeometry(a).center()));
   }
 
+  // Clears the file dialog's name field and types text into it.
+  void retype(QLineEdit& name, const std::string& text) {
+    click(name.mapToGlobal(name.rect().center()));
+    x_.key("End");
+    for (int i = 0; i < 60; ++i)
+      x_.key("BackSpace");
+    type(text);
+  }
+
+  // The played game's save, as a player opens it: the folder first, then the file's name, and
+  // a look at the field before Enter (the dialog's completion can change what was typed).
+  void loadStep(QFileDialog& files, QLineEdit& name) {
+    const std::filesystem::path save(pendingLoad_);
+    const std::string file = save.filename().string();
+    if (++loadSteps_ > 30) {
+      trace("gives up loading");
+      pendingLoad_.clear();
+      x_.key("Escape");
+      return;
+    }
+    const bool there =
+        files.directory().absolutePath().toStdString() == save.parent_path().string();
+    const std::string want = there ? file : save.parent_path().string();
+    trace("the dialog is in " + files.directory().absolutePath().toStdString() +
+          ", its field reads " + name.text().toStdString());
+    if (name.text().toStdString() != want) {
+      retype(name, want);
+      rest(300, 800);  // the keys reach the field before the player looks again
+    } else if (!there) {
+      x_.key("Return");  // into the folder
+      rest(300, 800);
+    } else {
+      trace("opens " + pendingLoad_);
+      ++tally_.loads;
+      pendingLoad_.clear();
+      x_.key("Return");
+    }
+  }
+
   // Message boxes and file dialogs of the system.
   void dialogStep(QWidget* dialog) {
     trace(std::string("in a dialog: ") + dialog->metaObject()->className());
     QDialog* inFrame = ui::qt::DialogFrame::dialogIn(dialog);  // in the game's frame
     if (auto* box = qobject_cast<QMessageBox*>(inFrame)) {
+      trace("the box says " + box->text().toStdString());
       const QList<QAbstractButton*> buttons = box->buttons();
       if (!buttons.isEmpty() && player_.chance(70)) {
         QAbstractButton* b = buttons[player_.below(static_cast<int>(buttons.size()))];
@@ -448,16 +566,17 @@ class Monkey {
       return;
     }
     if (auto* files = qobject_cast<QFileDialog*>(inFrame)) {
+      auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+      if (!pendingLoad_.empty() && name) {
+        loadStep(*files, *name);
+        return;
+      }
       if (player_.chance(40)) {
         x_.key("Escape");
         return;
       }
-      if (auto* name = files->findChild<QLineEdit*>("fileNameEdit")) {
-        click(name->mapToGlobal(name->rect().center()));
-        x_.key("End");
-        for (int i = 0; i < 60; ++i)
-          x_.key("BackSpace");
-        type(folder_ + "/game" + std::to_string(player_.below(4)) + ".sav");
+      if (name) {
+        retype(*name, folder_ + "/game" + std::to_string(player_.below(4)) + ".sav");
       }
       x_.key("Return");
       return;
@@ -476,24 +595,54 @@ class Monkey {
   ui::Form* top_ = nullptr;
   Clock::time_point topSince_ = Clock::now();
   Clock::time_point restUntil_ = Clock::now();
-  bool lateGameLoaded_ = false;
+  int lastHour_ = 0;
+  long eventsOnTop_ = 0;
+  long restlessAfter_ = 0;
+  std::string pendingLoad_;  // the save to load once the file dialog is up
+  int loadSteps_ = 0;        // events spent in the file dialog on it
+  long loadSince_ = 0;
+  bool loadedOnce_ = false;
+  int nextSave_ = -1;
 };
 
 }  // namespace
 
+// The run so far: its counts, then the events and game hours in each window; returns how many
+// of the windows were reached.
+int printTally(std::uint64_t seed, Tally& tally, double seconds) {
+  std::printf(
+      "monkey seed %llu: %ld events in %.0f s over %d games, %ld game hours (%ld on controls, "
+      "%ld stray, %ld in menus, %ld in system dialogs, %ld pauses, %ld played games loaded)\n",
+      static_cast<unsigned long long>(seed), tally.events, seconds, tally.games, tally.hours,
+      tally.model, tally.stray, tally.menus, tally.dialogs, tally.rests, tally.loads);
+  std::printf("  %-7s %8s %11s\n", "window", "events", "game hours");
+  int reached = 0;
+  for (int n = 1; n <= kWindows; ++n) {
+    const std::string name = "Form" + std::to_string(n);
+    const Spent spent = tally.window.count(name) ? tally.window[name] : Spent{};
+    if (spent.events > 0) ++reached;
+    std::printf("  %-7s %8ld %11ld\n", name.c_str(), spent.events, spent.hours);
+  }
+  std::printf("  %d of %d windows reached\n", reached, kWindows);
+  std::fflush(stdout);
+  return reached;
+}
+
 int main(int argc, char** argv) {
   testing_support::plantFaultFromEnvironment();
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: tylvaren_monkey EVENTS SEED\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: tylvaren_monkey EVENTS SEED [MIN_WINDOWS]\n");
     return 2;
   }
   const long limit = std::strtol(argv[1], nullptr, 10);
   const std::uint64_t seed = std::strtoull(argv[2], nullptr, 10);
+  const int minWindows = argc == 4 ? std::atoi(argv[3]) : 0;
   // Without a session bus Qt's probe for a desktop-wide menu bar starts one through
   // dbus-launch, which can block the first window for good on a bare display server; the
   // game's menu belongs in its window anyway.
   if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tylvaren-monkey-bus");
+  ui::qt::prepareQt();  // as the program prepares it
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   int qargc = 1;
   QApplication qapp(qargc, argv);
@@ -513,6 +662,20 @@ int main(int argc, char** argv) {
   const auto folder =
       std::filesystem::temp_directory_path() / ("tylvaren_monkey_" + std::to_string(seed));
   std::filesystem::create_directories(folder);
+  // The played game's saves, copied beside the monkey's own under short names to type.
+  std::vector<std::string> playedSaves;
+  for (const char* name : {"played_first_promotion.sav", "played_month_end.sav"}) {
+    const std::filesystem::path from = std::filesystem::path(TYLVAREN_PLAYED_SAVES) / name;
+    const std::filesystem::path to =
+        folder / ("played" + std::to_string(playedSaves.size()) + ".sav");
+    std::error_code ec;
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) {
+      std::fprintf(stderr, "monkey: no played save %s: %s\n", from.c_str(), ec.message().c_str());
+      continue;
+    }
+    playedSaves.push_back(to.string());
+  }
 
   Tally tally;
   std::string fault;
@@ -539,7 +702,13 @@ int main(int argc, char** argv) {
       };
     }
     Monkey monkey(host, app, game, x, player, tally, limit, folder.string());
-    monkey.fromLateGame = player.chance(50);
+    monkey.onCheckpoint = [&] {
+      std::printf("after %ld events:\n", tally.events);
+      printTally(seed, tally, std::chrono::duration<double>(Clock::now() - start).count());
+    };
+    // The first game and most others go on from a played one, so that the monkey meets the
+    // windows a new player has not opened yet; the others are played from the start.
+    if (tally.games == 1 || player.chance(75)) monkey.playedSaves = playedSaves;
     app.start();
     QTimer beat;
     beat.setInterval(kStepMs);
@@ -547,7 +716,6 @@ int main(int argc, char** argv) {
     beat.start();
     host.exec();
     beat.stop();
-    tally.hours += game.state().Total_Hours;
     fault = monkey.fault;
     app.setJournal(nullptr);
     recorder.finish();
@@ -561,15 +729,11 @@ int main(int argc, char** argv) {
   }
   std::filesystem::remove_all(folder);
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  std::printf(
-      "monkey seed %llu: %ld events in %.0f s over %d games (%ld on controls, %ld stray, "
-      "%ld in menus, %ld in system dialogs, %ld pauses)\n",
-      static_cast<unsigned long long>(seed), tally.events, seconds, tally.games, tally.model,
-      tally.stray, tally.menus, tally.dialogs, tally.rests);
-  std::string windows;
-  for (const std::string& w : tally.windows)
-    windows += " " + w;
-  std::printf("  %ld game hours; windows on top:%s\n", tally.hours, windows.c_str());
+  const int reached = printTally(seed, tally, seconds);
+  if (fault.empty() && reached < minWindows) {
+    fault = "only " + std::to_string(reached) + " of " + std::to_string(kWindows) +
+            " windows reached (at least " + std::to_string(minWindows) + " wanted)";
+  }
   if (!fault.empty()) {
     std::printf("FAULT %s\n", fault.c_str());
     return 1;

@@ -24,8 +24,10 @@ fi
 again=$(TYLVAREN_PLANTED_FAULT=$hour "$soak" --replay "$replay")
 echo "$again"
 rm -f "$replay"
-if ! echo "$again" | grep -qE "^FAULT replay .*: line [0-9]+: " ||
-  ! echo "$again" | grep -q "planted fault: Total_Hours = $hour, not below $hour"; then
+# The fault is met at the planted hour, or at once when the monkey loaded a later game first.
+fault=$(echo "$out" | grep -oE "planted fault: Total_Hours = [0-9]+, not below $hour" | head -n 1)
+if [ -z "$fault" ] || ! echo "$again" | grep -qE "^FAULT replay .*: line [0-9]+: " ||
+  ! echo "$again" | grep -qF "$fault"; then
   echo "monkey_replay_test: the replay did not meet the same fault" >&2
   exit 1
 fi

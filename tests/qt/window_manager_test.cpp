@@ -490,9 +490,14 @@ TEST_F(WindowManager, TheMenuBarOpensAfterTheManagerRestarts) {
     return opened;
   };
   EXPECT_TRUE(opensAtAClick());
+  const auto check = property(root(), "_NET_SUPPORTING_WM_CHECK");
   QProcess::execute(QStringLiteral("openbox"), {QStringLiteral("--restart")});
-  qttest::pump(1500);  // the manager starts again and takes the windows on anew
-  EXPECT_TRUE(windowManagerRuns());
+  // The manager starts again and takes the windows on anew: on a loaded machine that takes a
+  // while, and a click before it is done may fall in between, for a player too.
+  qttest::pumpUntil([&] { return property(root(), "_NET_SUPPORTING_WM_CHECK") != check; }, 5000);
+  EXPECT_TRUE(qttest::pumpUntil([] { return windowManagerRuns(); }, 10000));
+  waitUntilManaged(w);
+  qttest::pump(1500);
   EXPECT_TRUE(opensAtAClick());
 }
 #endif

@@ -69,10 +69,13 @@ class MonkeyHost final : public ui::qt::QtHost {
   bool launchNewInstance() override { return true; }
 };
 
-// Each game is recorded; the replay of a failing one is kept for `tylvaren_soak --replay`.
+// Each game is recorded; the replay of a failing one is kept for `tylvaren_soak --replay`. The
+// name holds the process: two monkeys of one seed at once must not share (and truncate) a file
+// the other has mapped.
 std::string replayPathOf(std::uint64_t seed, int game) {
   return (std::filesystem::temp_directory_path() /
-          ("tylvaren_monkey_" + std::to_string(seed) + "_game" + std::to_string(game) + ".replay"))
+          ("tylvaren_monkey_" + std::to_string(seed) + "_" + std::to_string(getpid()) + "_game" +
+           std::to_string(game) + ".replay"))
       .string();
 }
 
@@ -321,7 +324,7 @@ class Monkey {
       return;
     }
     // A player who stays in the game and is asked whether to quit answers with the mouse.
-    const bool asked = player_.refrain && main.Panel17.visible();
+    const bool asked = player_.refrain && !top && main.Panel17.visible();
     // Now and then the player watches the game go on for a while: the clock's hours are what
     // bring its month's end, its promotions and its viruses.
     if (player_.below(1000) < 2) {
@@ -348,25 +351,38 @@ class Monkey {
         return;
       }
     }
-    Action a = player_.next(app_, leave);
-    const bool usable = !controls.empty();
-    // Restless, the player goes for what the window shows rather than for the keyboard; where
-    // it shows nothing to use (the arcade's field), the mouse is what plays.
-    if ((a.kind == Action::Kind::Key || a.kind == Action::Kind::Type) && !asked) {
-      if (usable && player_.chance(60)) {
-        a = player_.next(app_, leave);
-      } else if (!usable) {
-        // Nothing to use (the arcade's field covers the window): the player mostly watches it,
-        // now and then plays with the mouse.
-        if (player_.chance(85)) {
-          rest(300, 2000);
-        } else {
-          strayStep();
-        }
-        return;
+    // Nothing to use: the arcade's field covers its window's buttons and the game, once paid
+    // for, cannot be left until it ends (up to 36 s). The player mostly watches it, now and then
+    // moves the mouse; events spent on it would be events no other window gets.
+    if (top && !anyHittable(controls)) {
+      if (player_.chance(85)) {
+        rest(300, 2000);
+      } else {
+        strayStep();
       }
+      return;
+    }
+    Action a = player_.next(app_, leave);
+    // Restless, the player goes for what the window shows rather than for the keyboard.
+    if ((a.kind == Action::Kind::Key || a.kind == Action::Kind::Type) && !asked &&
+        player_.chance(60)) {
+      a = player_.next(app_, leave);
     }
     modelStep(a);
+  }
+
+  // Whether a click could reach any of the controls: some point of one is not covered.
+  static bool anyHittable(const std::vector<ui::Control*>& controls) {
+    for (ui::Control* c : controls) {
+      for (int i = 0; i < 5; ++i) {
+        for (int j = 0; j < 5; ++j) {
+          if (testing_support::hittableAt(
+                  *c, {c->width() * (2 * i + 1) / 10, c->height() * (2 * j + 1) / 10}))
+            return true;
+        }
+      }
+    }
+    return false;
   }
 
   // A click or a move anywhere: on a window, between windows, on a blocked one.

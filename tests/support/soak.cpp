@@ -399,8 +399,10 @@ class Soak {
 }  // namespace
 
 bool quitsTheGame(game::MainWindow& main, const Action& a) {
-  // Asked whether to quit, such a player answers "Нет" and nothing else.
-  if (main.Panel17.visible()) return !(a.kind == Action::Kind::Click && a.control == &main.Button3);
+  // Asked whether to quit, such a player answers "Нет" and nothing else in the main window; a
+  // window opened over the question (its panels stay live) is played as any other.
+  if (main.Panel17.visible() && a.form == &main)
+    return !(a.kind == Action::Kind::Click && a.control == &main.Button3);
   const bool asksToQuit = a.control == &main.Panel15 || a.control == &main.Panel16 ||
                           a.item == &main.N24 ||
                           (a.kind == Action::Kind::Type && a.form == &main &&

@@ -85,6 +85,8 @@ constexpr auto kLeaveAfter = 20s;
 constexpr auto kStuckAfter = 120s;
 constexpr int kHangSeconds = 30;
 constexpr int kStepMs = 2;
+// Events on a main window whose clock stands still before the player goes on elsewhere.
+constexpr long kStillEvents = 1500;
 
 std::atomic<long> gBeat{0};
 
@@ -224,6 +226,7 @@ class Monkey {
 
   // "Загрузить игру" from the menu, then one of the played games' saves in the file dialog.
   void startLoad() {
+    pendingItem_ = &game_.mainWindow().N3;
     // One played save after the other, starting with either.
     if (nextSave_ < 0) nextSave_ = player_.below(static_cast<int>(playedSaves.size()));
     pendingLoad_ = playedSaves[static_cast<std::size_t>(nextSave_)];
@@ -231,7 +234,25 @@ class Monkey {
     loadSince_ = tally_.events;
     loadSteps_ = 0;
     trace("load " + pendingLoad_);
-    openMenu(game_.mainWindow().N3);
+    openMenu(*pendingItem_);
+  }
+
+  // The main window stands still (a lost game, the start screen, the exit question): a
+  // restless player goes on from a played game or begins a new one.
+  void goOn(const game::MainWindow& main) {
+    trace(std::string("the game stands still (") +
+          (main.gameOver() ? "lost"
+           : main.inPlay() ? "in play"
+                           : "start screen") +
+          (main.Panel17.visible() ? ", asked whether to quit" : "") + "); the player goes on");
+    stillSince_ = tally_.events;
+    if (!playedSaves.empty() && player_.chance(60)) {
+      startLoad();
+      return;
+    }
+    pendingItem_ = &game_.mainWindow().N11;
+    loadSince_ = tally_.events;
+    openMenu(*pendingItem_);
   }
 
   void trace(const std::string& event) {
@@ -304,22 +325,41 @@ class Monkey {
           " s";
       return;
     }
-    if (!pendingLoad_.empty() && tally_.events - loadSince_ > 200) pendingLoad_.clear();
+    if (pendingItem_ && tally_.events - loadSince_ > 200) {
+      pendingLoad_.clear();
+      pendingItem_ = nullptr;
+    }
     // The menu closed before its command was chosen: the player opens it again.
-    if (!top && !pendingLoad_.empty()) {
-      openMenu(game_.mainWindow().N3);
+    if (!top && pendingItem_) {
+      openMenu(*pendingItem_);
       return;
     }
-    // A new game asks for a name first: the player types one and goes on.
+    const int hour = game_.state().Total_Hours;
+    if (top || hour != stillHour_) {
+      stillHour_ = hour;
+      stillSince_ = tally_.events;
+    } else if (tally_.events - stillSince_ > kStillEvents) {
+      goOn(main);
+      return;
+    }
+    // A new game asks for a name first: the player clicks into the field, types one and goes on.
     if (!top && !main.inPlay() && player_.chance(30)) {
       const std::string name = player_.name();
       trace("types the name " + name);
+      if (main.Edit1.reachable()) {
+        Action into;
+        into.kind = Action::Kind::Click;
+        into.form = &main;
+        into.control = &main.Edit1;
+        into.at = {main.Edit1.width() / 2, main.Edit1.height() / 2};
+        modelStep(into);
+      }
       type(name);
       x_.key("Return");
       return;
     }
     // In play on the main window, now and then the player goes on from a played game.
-    if (!top && main.inPlay() && pendingLoad_.empty() && !playedSaves.empty() &&
+    if (!top && main.inPlay() && !pendingItem_ && !playedSaves.empty() &&
         (loadedOnce_ ? player_.below(400) == 0 : player_.chance(5))) {
       loadedOnce_ = true;
       startLoad();
@@ -498,11 +538,13 @@ class Monkey {
         if (a->isVisible() && !a->isSeparator()) actions.push_back(a);
       }
     }
-    if (!pendingLoad_.empty()) {
+    if (pendingItem_) {
       // The command is told by its text, as a player reads it.
-      const QString caption = QString::fromStdString(game_.mainWindow().N3.caption());
+      const QString caption = QString::fromStdString(pendingItem_->caption());
       for (QAction* a : actions) {
         if (a->text() == caption && a->isEnabled()) {
+          // The load goes on in the file dialog; a new game needs nothing more.
+          if (pendingLoad_.empty()) pendingItem_ = nullptr;
           click(menu->mapToGlobal(menu->actionGeometry(a).center()));
           return;
         }
@@ -546,6 +588,7 @@ class Monkey {
     if (++loadSteps_ > 30) {
       trace("gives up loading");
       pendingLoad_.clear();
+      pendingItem_ = nullptr;
       x_.key("Escape");
       return;
     }
@@ -564,6 +607,7 @@ class Monkey {
       trace("opens " + pendingLoad_);
       ++tally_.loads;
       pendingLoad_.clear();
+      pendingItem_ = nullptr;
       x_.key("Return");
     }
   }
@@ -616,8 +660,11 @@ class Monkey {
   int lastHour_ = 0;
   long eventsOnTop_ = 0;
   long restlessAfter_ = 0;
-  std::string pendingLoad_;  // the save to load once the file dialog is up
-  int loadSteps_ = 0;        // events spent in the file dialog on it
+  const ui::MenuItem* pendingItem_ = nullptr;  // the menu command the player is after
+  std::string pendingLoad_;                    // the save to load once the file dialog is up
+  int stillHour_ = -1;                         // the game hour the main window stands at
+  long stillSince_ = 0;                        // since when, in events
+  int loadSteps_ = 0;                          // events spent in the file dialog on it
   long loadSince_ = 0;
   bool loadedOnce_ = false;
   int nextSave_ = -1;

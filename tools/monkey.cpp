@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -117,6 +118,42 @@ void watchForHangs() {
     }
   }).detach();
 }
+
+// The system's file dialogs keep to the monkey's own folder and may change no file: the
+// monkey runs as whoever started it, often root, and its keys and clicks in a dialog once
+// walked up to /tmp and removed other programs' files and folders there (the dialog's Delete
+// removes a folder with everything in it). Read-only, the dialogs neither delete, rename nor
+// make folders; one that goes elsewhere is brought back.
+class DialogFence final : public QObject {
+ public:
+  explicit DialogFence(QString folder) : folder_(QDir::cleanPath(std::move(folder))) {}
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show) {
+      if (auto* d = qobject_cast<QFileDialog*>(o)) fence(*d);
+    }
+    return false;
+  }
+
+ private:
+  bool inside(const QString& dir) const {
+    const QString clean = QDir::cleanPath(dir);
+    return clean == folder_ || clean.startsWith(folder_ + QLatin1Char('/'));
+  }
+
+  void fence(QFileDialog& d) {
+    d.setOption(QFileDialog::ReadOnly, true);
+    if (!inside(d.directory().absolutePath())) d.setDirectory(folder_);
+    if (d.property("tylvarenFenced").toBool()) return;
+    d.setProperty("tylvarenFenced", true);
+    QObject::connect(&d, &QFileDialog::directoryEntered, &d, [this, &d](const QString& dir) {
+      if (!inside(dir)) d.setDirectory(folder_);
+    });
+  }
+
+  QString folder_;
+};
 
 // The game's windows, Form1 to Form18.
 constexpr int kWindows = 18;
@@ -390,6 +427,14 @@ class Monkey {
         out.at = {c->width() / 2, c->height() / 2};
         if (!testing_support::hittableAt(*c, out.at)) continue;
         modelStep(out);
+        return;
+      }
+      // No way out yet: a window at work (an installation, a scan, a transfer) lets the player
+      // go when it is done; the player mostly watches it rather than clicking on.
+      const bool working = std::any_of(top->timers().begin(), top->timers().end(),
+                                       [](const ui::Timer* t) { return t->enabled(); });
+      if (working && player_.chance(85)) {
+        rest(300, 2000);
         return;
       }
     }
@@ -727,6 +772,8 @@ int main(int argc, char** argv) {
   const auto folder =
       std::filesystem::temp_directory_path() / ("tylvaren_monkey_" + std::to_string(seed));
   std::filesystem::create_directories(folder);
+  DialogFence fence(QString::fromStdString(folder.string()));
+  qapp.installEventFilter(&fence);
   // The played game's saves, copied beside the monkey's own under short names to type.
   std::vector<std::string> playedSaves;
   for (const char* name : {"played_first_promotion.sav", "played_month_end.sav"}) {

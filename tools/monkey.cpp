@@ -64,10 +64,29 @@ using namespace std::chrono_literals;
 using testing_support::Action;
 using Clock = std::chrono::steady_clock;
 
-// A new game starts in this same process: the monkey goes on with it.
+// A new game starts in this same process: the monkey goes on with it. Its games are saved in
+// its own folder only: the game replaces a file of the chosen name without asking, and a
+// name the monkey's keys made up elsewhere (a completion in the dialog's field) once wrote
+// saves into / and /tmp. Such a choice counts as a cancelled dialog.
 class MonkeyHost final : public ui::qt::QtHost {
  public:
+  explicit MonkeyHost(std::string folder) : folder_(std::move(folder)) {}
   bool launchNewInstance() override { return true; }
+  std::optional<std::string> saveFileName(std::string_view defaultName,
+                                          const ui::FileFilter& filter,
+                                          std::string_view startFolder) override {
+    std::optional<std::string> chosen = QtHost::saveFileName(defaultName, filter, startFolder);
+    if (chosen && std::filesystem::path(*chosen).lexically_normal().parent_path() != folder_) {
+      if (std::getenv("MONKEY_TRACE"))
+        std::fprintf(stderr, "a save outside the monkey's folder is not made: %s\n",
+                     chosen->c_str());
+      return std::nullopt;
+    }
+    return chosen;
+  }
+
+ private:
+  std::filesystem::path folder_;
 };
 
 // Each game is recorded; the replay of a failing one is kept for `tylvaren_soak --replay`. The
@@ -796,7 +815,7 @@ int main(int argc, char** argv) {
     const std::uint64_t gameSeed = testing_support::gameSeed(seed, tally.games++);
     const std::string replay = replayPathOf(seed, tally.games - 1);
     ui::replay::Recorder recorder(replay);
-    MonkeyHost host;
+    MonkeyHost host(folder.string());
     ui::Application app(host);
     host.attach(app);
     app.setTitle("Байтолов");

@@ -184,14 +184,16 @@ class Monkey {
       tally_.hours += hour - lastHour_;
     }
     lastHour_ = hour;
-    if (Clock::now() < restUntil_) return;
-    ++tally_.events;
-    ++here.events;
-    if (tally_.events % 10000 == 0 && onCheckpoint) onCheckpoint();
+    // Checked at every beat, pauses too: the hours that pass while the player watches are
+    // checked as the replay checks them, at the first moment they break a rule.
     if (auto broken = testing_support::invariantViolations(game_.state()); !broken.empty()) {
       fault = "the game record broke its rules: " + broken.front();
       return;
     }
+    if (Clock::now() < restUntil_) return;
+    ++tally_.events;
+    ++here.events;
+    if (tally_.events % 10000 == 0 && onCheckpoint) onCheckpoint();
     if (QWidget* popup = QApplication::activePopupWidget()) {
       ++tally_.menus;
       menuStep(popup);

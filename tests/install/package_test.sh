@@ -109,7 +109,8 @@ else
   for name in libtylvaren_sound.so pictures/PIC_Fon.svg Music.mid; do
     file="$(grep -F "/$name" "$work/listed" || true)"
     if [ -z "$file" ] || ! grep -v ENOENT "$work/opened.txt" | grep -qF "\"$file\""; then
-      say "the installed game did not open ${file:-$name (not in the package)}"
+      say "the installed game did not open ${file:-$name (not in the package)}; it opened:"
+      grep -E "pictures|\.mid|\.so\"" "$work/opened.txt" | sed 's/^/    /' | head -n 40
       status=1
     fi
   done

@@ -55,11 +55,9 @@ void FramedWindow::placeAt(QPoint topLeft) {
 void FramedWindow::moveEvent(QMoveEvent* e) {
   QWidget::moveEvent(e);
   if (!placing_.isActive() || drag_.on) return;
-  if (pos() == placedAt_) {
-    if (isVisible()) placing_.stop();  // where it was put, on the screen
-  } else if (isVisible() && ++placeTries_ <= 3) {
-    move(placedAt_);
-  }
+  // Being where it was put is not the end of it: a manager may map the window there and only
+  // then apply its own placement. For the first two seconds such a move is taken back.
+  if (pos() != placedAt_ && isVisible() && ++placeTries_ <= 3) move(placedAt_);
 }
 
 void FramedWindow::hideEvent(QHideEvent* e) {

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -63,10 +64,29 @@ using namespace std::chrono_literals;
 using testing_support::Action;
 using Clock = std::chrono::steady_clock;
 
-// A new game starts in this same process: the monkey goes on with it.
+// A new game starts in this same process: the monkey goes on with it. Its games are saved in
+// its own folder only: the game replaces a file of the chosen name without asking, and a
+// name the monkey's keys made up elsewhere (a completion in the dialog's field) once wrote
+// saves into / and /tmp. Such a choice counts as a cancelled dialog.
 class MonkeyHost final : public ui::qt::QtHost {
  public:
+  explicit MonkeyHost(std::string folder) : folder_(std::move(folder)) {}
   bool launchNewInstance() override { return true; }
+  std::optional<std::string> saveFileName(std::string_view defaultName,
+                                          const ui::FileFilter& filter,
+                                          std::string_view startFolder) override {
+    std::optional<std::string> chosen = QtHost::saveFileName(defaultName, filter, startFolder);
+    if (chosen && std::filesystem::path(*chosen).lexically_normal().parent_path() != folder_) {
+      if (std::getenv("MONKEY_TRACE"))
+        std::fprintf(stderr, "a save outside the monkey's folder is not made: %s\n",
+                     chosen->c_str());
+      return std::nullopt;
+    }
+    return chosen;
+  }
+
+ private:
+  std::filesystem::path folder_;
 };
 
 // Each game is recorded; the replay of a failing one is kept for `tylvaren_soak --replay`. The
@@ -85,6 +105,8 @@ constexpr auto kLeaveAfter = 20s;
 constexpr auto kStuckAfter = 120s;
 constexpr int kHangSeconds = 30;
 constexpr int kStepMs = 2;
+// Events on a main window whose clock stands still before the player goes on elsewhere.
+constexpr long kStillEvents = 1500;
 
 std::atomic<long> gBeat{0};
 
@@ -115,6 +137,42 @@ void watchForHangs() {
     }
   }).detach();
 }
+
+// The system's file dialogs keep to the monkey's own folder and may change no file: the
+// monkey runs as whoever started it, often root, and its keys and clicks in a dialog once
+// walked up to /tmp and removed other programs' files and folders there (the dialog's Delete
+// removes a folder with everything in it). Read-only, the dialogs neither delete, rename nor
+// make folders; one that goes elsewhere is brought back.
+class DialogFence final : public QObject {
+ public:
+  explicit DialogFence(QString folder) : folder_(QDir::cleanPath(std::move(folder))) {}
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show) {
+      if (auto* d = qobject_cast<QFileDialog*>(o)) fence(*d);
+    }
+    return false;
+  }
+
+ private:
+  bool inside(const QString& dir) const {
+    const QString clean = QDir::cleanPath(dir);
+    return clean == folder_ || clean.startsWith(folder_ + QLatin1Char('/'));
+  }
+
+  void fence(QFileDialog& d) {
+    d.setOption(QFileDialog::ReadOnly, true);
+    if (!inside(d.directory().absolutePath())) d.setDirectory(folder_);
+    if (d.property("tylvarenFenced").toBool()) return;
+    d.setProperty("tylvarenFenced", true);
+    QObject::connect(&d, &QFileDialog::directoryEntered, &d, [this, &d](const QString& dir) {
+      if (!inside(dir)) d.setDirectory(folder_);
+    });
+  }
+
+  QString folder_;
+};
 
 // The game's windows, Form1 to Form18.
 constexpr int kWindows = 18;
@@ -224,6 +282,7 @@ class Monkey {
 
   // "Загрузить игру" from the menu, then one of the played games' saves in the file dialog.
   void startLoad() {
+    pendingItem_ = &game_.mainWindow().N3;
     // One played save after the other, starting with either.
     if (nextSave_ < 0) nextSave_ = player_.below(static_cast<int>(playedSaves.size()));
     pendingLoad_ = playedSaves[static_cast<std::size_t>(nextSave_)];
@@ -231,7 +290,25 @@ class Monkey {
     loadSince_ = tally_.events;
     loadSteps_ = 0;
     trace("load " + pendingLoad_);
-    openMenu(game_.mainWindow().N3);
+    openMenu(*pendingItem_);
+  }
+
+  // The main window stands still (a lost game, the start screen, the exit question): a
+  // restless player goes on from a played game or begins a new one.
+  void goOn(const game::MainWindow& main) {
+    trace(std::string("the game stands still (") +
+          (main.gameOver() ? "lost"
+           : main.inPlay() ? "in play"
+                           : "start screen") +
+          (main.Panel17.visible() ? ", asked whether to quit" : "") + "); the player goes on");
+    stillSince_ = tally_.events;
+    if (!playedSaves.empty() && player_.chance(60)) {
+      startLoad();
+      return;
+    }
+    pendingItem_ = &game_.mainWindow().N11;
+    loadSince_ = tally_.events;
+    openMenu(*pendingItem_);
   }
 
   void trace(const std::string& event) {
@@ -304,22 +381,41 @@ class Monkey {
           " s";
       return;
     }
-    if (!pendingLoad_.empty() && tally_.events - loadSince_ > 200) pendingLoad_.clear();
+    if (pendingItem_ && tally_.events - loadSince_ > 200) {
+      pendingLoad_.clear();
+      pendingItem_ = nullptr;
+    }
     // The menu closed before its command was chosen: the player opens it again.
-    if (!top && !pendingLoad_.empty()) {
-      openMenu(game_.mainWindow().N3);
+    if (!top && pendingItem_) {
+      openMenu(*pendingItem_);
       return;
     }
-    // A new game asks for a name first: the player types one and goes on.
+    const int hour = game_.state().Total_Hours;
+    if (top || hour != stillHour_) {
+      stillHour_ = hour;
+      stillSince_ = tally_.events;
+    } else if (tally_.events - stillSince_ > kStillEvents) {
+      goOn(main);
+      return;
+    }
+    // A new game asks for a name first: the player clicks into the field, types one and goes on.
     if (!top && !main.inPlay() && player_.chance(30)) {
       const std::string name = player_.name();
       trace("types the name " + name);
+      if (main.Edit1.reachable()) {
+        Action into;
+        into.kind = Action::Kind::Click;
+        into.form = &main;
+        into.control = &main.Edit1;
+        into.at = {main.Edit1.width() / 2, main.Edit1.height() / 2};
+        modelStep(into);
+      }
       type(name);
       x_.key("Return");
       return;
     }
     // In play on the main window, now and then the player goes on from a played game.
-    if (!top && main.inPlay() && pendingLoad_.empty() && !playedSaves.empty() &&
+    if (!top && main.inPlay() && !pendingItem_ && !playedSaves.empty() &&
         (loadedOnce_ ? player_.below(400) == 0 : player_.chance(5))) {
       loadedOnce_ = true;
       startLoad();
@@ -350,6 +446,14 @@ class Monkey {
         out.at = {c->width() / 2, c->height() / 2};
         if (!testing_support::hittableAt(*c, out.at)) continue;
         modelStep(out);
+        return;
+      }
+      // No way out yet: a window at work (an installation, a scan, a transfer) lets the player
+      // go when it is done; the player mostly watches it rather than clicking on.
+      const bool working = std::any_of(top->timers().begin(), top->timers().end(),
+                                       [](const ui::Timer* t) { return t->enabled(); });
+      if (working && player_.chance(85)) {
+        rest(300, 2000);
         return;
       }
     }
@@ -498,11 +602,13 @@ class Monkey {
         if (a->isVisible() && !a->isSeparator()) actions.push_back(a);
       }
     }
-    if (!pendingLoad_.empty()) {
+    if (pendingItem_) {
       // The command is told by its text, as a player reads it.
-      const QString caption = QString::fromStdString(game_.mainWindow().N3.caption());
+      const QString caption = QString::fromStdString(pendingItem_->caption());
       for (QAction* a : actions) {
         if (a->text() == caption && a->isEnabled()) {
+          // The load goes on in the file dialog; a new game needs nothing more.
+          if (pendingLoad_.empty()) pendingItem_ = nullptr;
           click(menu->mapToGlobal(menu->actionGeometry(a).center()));
           return;
         }
@@ -546,6 +652,7 @@ class Monkey {
     if (++loadSteps_ > 30) {
       trace("gives up loading");
       pendingLoad_.clear();
+      pendingItem_ = nullptr;
       x_.key("Escape");
       return;
     }
@@ -564,6 +671,7 @@ class Monkey {
       trace("opens " + pendingLoad_);
       ++tally_.loads;
       pendingLoad_.clear();
+      pendingItem_ = nullptr;
       x_.key("Return");
     }
   }
@@ -616,8 +724,11 @@ class Monkey {
   int lastHour_ = 0;
   long eventsOnTop_ = 0;
   long restlessAfter_ = 0;
-  std::string pendingLoad_;  // the save to load once the file dialog is up
-  int loadSteps_ = 0;        // events spent in the file dialog on it
+  const ui::MenuItem* pendingItem_ = nullptr;  // the menu command the player is after
+  std::string pendingLoad_;                    // the save to load once the file dialog is up
+  int stillHour_ = -1;                         // the game hour the main window stands at
+  long stillSince_ = 0;                        // since when, in events
+  int loadSteps_ = 0;                          // events spent in the file dialog on it
   long loadSince_ = 0;
   bool loadedOnce_ = false;
   int nextSave_ = -1;
@@ -680,6 +791,8 @@ int main(int argc, char** argv) {
   const auto folder =
       std::filesystem::temp_directory_path() / ("tylvaren_monkey_" + std::to_string(seed));
   std::filesystem::create_directories(folder);
+  DialogFence fence(QString::fromStdString(folder.string()));
+  qapp.installEventFilter(&fence);
   // The played game's saves, copied beside the monkey's own under short names to type.
   std::vector<std::string> playedSaves;
   for (const char* name : {"played_first_promotion.sav", "played_month_end.sav"}) {
@@ -702,7 +815,7 @@ int main(int argc, char** argv) {
     const std::uint64_t gameSeed = testing_support::gameSeed(seed, tally.games++);
     const std::string replay = replayPathOf(seed, tally.games - 1);
     ui::replay::Recorder recorder(replay);
-    MonkeyHost host;
+    MonkeyHost host(folder.string());
     ui::Application app(host);
     host.attach(app);
     app.setTitle("Байтолов");

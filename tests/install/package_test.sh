@@ -108,9 +108,10 @@ else
   # Its sound module, its background picture and its music, from where the package put them.
   for name in libtylvaren_sound.so pictures/PIC_Fon.svg Music.mid; do
     file="$(grep -F "/$name" "$work/listed" || true)"
-    if [ -z "$file" ] || ! grep -v ENOENT "$work/opened.txt" | grep -qF "\"$file\""; then
+    # Not grep -q: its early exit would end the first grep by SIGPIPE, which pipefail reports.
+    if [ -z "$file" ] || ! grep -v ENOENT "$work/opened.txt" | grep -F "\"$file\"" >/dev/null; then
       say "the installed game did not open ${file:-$name (not in the package)}; it opened:"
-      grep -E "pictures|\.mid|\.so\"" "$work/opened.txt" | sed 's/^/    /' | head -n 40
+      grep -E "pictures|\.mid|\.so\"" "$work/opened.txt" | sed 's/^/    /' | head -n 40 || true
       status=1
     fi
   done

@@ -403,7 +403,13 @@ TEST_F(WindowManager, DialogsOpenCentredEveryTime) {
       whileShown(budget, [&] {
         ui::qt::FormWindow& b = host.window(budget);
         waitUntilManaged(b);
-        qttest::pumpUntil([&] { return screenPos(b) == centred(b); }, 2000);
+        // Shown again, the window still carries the frame extents of its last showing, so the
+        // manager may take it on only now: where it stays is what the player sees.
+        const auto settled = [&] {
+          return screenPos(b) == centred(b) &&
+                 !qttest::pumpUntil([&] { return screenPos(b) != centred(b); }, 500);
+        };
+        qttest::pumpUntil(settled, 3000);
         EXPECT_EQ(screenPos(b), centred(b));
         EXPECT_EQ(b.pos(), centred(b));
         // The player drags it away by its caption.

@@ -94,6 +94,8 @@ TEST(Tune, StopFadesToSilenceAndHoldsThePosition) {
   engine->play(MediaPlayer::Music1);
   renderSeconds(*engine, 1.0);
   engine->stop(MediaPlayer::Music1);
+  // The music plays a buffer late: the stop is heard after the lag.
+  renderFrames(*engine, kMusicLag);
   const auto fade = renderFrames(*engine, kAfterFade);
   EXPECT_GT(peak(fade), 0.0f) << "the stop fades rather than cuts";
   const int held = engine->tuneTick(MediaPlayer::Music1);

@@ -14,15 +14,19 @@ namespace audio_test {
 
 inline const std::filesystem::path kMediaDir = TYLVAREN_MEDIA_DIR;
 inline constexpr int kRate = 44100;
+// Frames by which the music plays late, as on the device.
+inline const int kMusicLag = audio::EngineOptions{}.music_lag_frames;
 
 // An engine that renders only when asked, loaded and ready.
 inline std::unique_ptr<audio::Engine> offlineEngine(
-    std::vector<std::filesystem::path> dirs = {kMediaDir}, std::vector<std::string> fonts = {}) {
+    std::vector<std::filesystem::path> dirs = {kMediaDir}, std::vector<std::string> fonts = {},
+    int music_lag = kMusicLag) {
   audio::EngineOptions options;
   options.open_device = false;
   options.sample_rate = kRate;
   options.media_dirs = std::move(dirs);
   options.soundfonts = std::move(fonts);
+  options.music_lag_frames = music_lag;
   auto engine = std::make_unique<audio::Engine>(std::move(options));
   engine->waitUntilReady(std::chrono::seconds(60));
   return engine;

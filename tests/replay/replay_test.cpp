@@ -248,6 +248,37 @@ TEST(Replay, EveryLineReadsBackAsWritten) {
   EXPECT_EQ(cut.entries.size(), entries.size());
 }
 
+// A recording many times longer than the part of its file mapped at a time, with a line longer
+// than that part too, reads back whole and in order.
+TEST(Replay, ALongRecordingKeepsEveryLine) {
+  Folder dir("tylvaren-long-replay");
+  const fs::path file = dir.path / "long.replay";
+  const std::string longText(1536 * 1024, 'x');
+  constexpr std::uint64_t kSeeds = 150000;
+  {
+    ui::replay::Recorder recorder(file.string());
+    for (std::uint64_t i = 0; i < kSeeds; ++i) {
+      recorder.seedAnswer(1000000000000ull + i);
+      if (i == kSeeds / 2) recorder.messageAnswer(longText, ui::MessageResult::Ok);
+    }
+    ASSERT_TRUE(recorder.ok()) << recorder.error();
+    EXPECT_EQ(recorder.lines(), static_cast<long>(kSeeds) + 2);
+  }
+  const ui::replay::Parsed p = ui::replay::parse(readAll(file));
+  ASSERT_FALSE(p.error) << p.error->line << ": " << p.error->message;
+  ASSERT_EQ(p.entries.size(), kSeeds + 1);
+  std::uint64_t next = 1000000000000ull;
+  for (const ui::replay::Entry& e : p.entries) {
+    if (e.kind == ui::replay::Entry::Kind::Message) {
+      EXPECT_EQ(e.text, longText);
+      continue;
+    }
+    ASSERT_EQ(e.seed, next) << "line " << e.line;
+    ++next;
+  }
+  EXPECT_EQ(next, 1000000000000ull + kSeeds);
+}
+
 // Two recorded games in tests/replay, each with its golden save file, reviewed line by line
 // (iconv -f cp1251 shows one): a first job and a first computer; the arcade, a new game
 // declined, a save, some hours and the load of it.

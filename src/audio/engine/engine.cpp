@@ -107,6 +107,12 @@ struct Engine::Loaded {
 };
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)), scratch_(2 * kChunkFrames) {
+  // The lag starts as silence; room for it and for two calls of the device's size, so that the
+  // sound thread does not allocate.
+  music_frames_ = std::max(0, options_.music_lag_frames);
+  music_.assign(2 * static_cast<std::size_t>(music_frames_ + 2 * kChunkFrames), 0.0f);
+  calls_.reserve(16);
+  tune_commands_.reserve(64);
   quietFluidSynth();
   loader_ = std::thread([this] {
     load();
@@ -162,7 +168,8 @@ void Engine::rest() {
 
 void Engine::renderForDevice(float* out, int frames) {
   // The buffer before the rest was silence, and what follows it starts from silence, so the
-  // device's stall is not heard; the sound that ends it comes in this very buffer.
+  // device's stall is not heard; the click or effect that ends it comes in this very buffer,
+  // music in the next.
   if (silent_ && commands_.empty() && !cancel_) rest();
   render(out, frames);
   device_blocks_.fetch_add(1, std::memory_order_relaxed);
@@ -340,6 +347,39 @@ void Engine::apply(Loaded& media, const Command& command) {
     tune->stop();
 }
 
+bool Engine::forTune(const Command& command) {
+  return command.kind != Command::Effect &&
+         static_cast<MediaPlayer>(command.target) != MediaPlayer::Click;
+}
+
+void Engine::mixMusic(Loaded& media) {
+  std::size_t next = 0;
+  for (const Call& call : calls_) {
+    for (int k = 0; k < call.tune_commands; ++k)
+      apply(media, tune_commands_[next++]);
+    const auto needed = 2 * static_cast<std::size_t>(music_frames_ + call.frames);
+    if (music_.size() < needed) music_.resize(needed);
+    float* music = music_.data() + 2 * music_frames_;
+    std::fill_n(music, 2 * call.frames, 0.0f);
+    const auto busy = [&media] {
+      return std::any_of(media.tunes.begin(), media.tunes.end(),
+                         [](const auto& t) { return t && t->busy(); });
+    };
+    const bool sounded = busy();
+    // In the pieces the call itself would have mixed.
+    for (int done = 0; done < call.frames;) {
+      const int n = std::min(call.frames - done, kChunkFrames);
+      for (auto& tune : media.tunes)
+        if (tune) tune->mixInto(music + 2 * done, n, scratch_.data());
+      done += n;
+    }
+    music_frames_ += call.frames;
+    if (sounded || busy()) music_audible_ = music_frames_;
+  }
+  calls_.clear();
+  tune_commands_.clear();
+}
+
 void Engine::render(float* out, int frames) {
   std::fill_n(out, 2 * frames, 0.0f);
   Loaded* media = loaded_.load(std::memory_order_acquire);
@@ -348,21 +388,37 @@ void Engine::render(float* out, int frames) {
     block_sounded_ = false;
     return;
   }
-  for (Command c; commands_.pop(c);)
-    apply(*media, c);
+  Call call{frames, 0};
+  for (Command c; commands_.pop(c);) {
+    if (forTune(c)) {
+      tune_commands_.push_back(c);
+      ++call.tune_commands;
+    } else {
+      apply(*media, c);
+    }
+  }
+  calls_.push_back(call);
+  // The music due now, mixed with that of the calls since, once what was mixed ahead is used up.
+  if (music_frames_ < frames) mixMusic(*media);
+  std::copy_n(music_.begin(), 2 * frames, out);
+  std::copy(music_.begin() + 2 * frames, music_.begin() + 2 * music_frames_, music_.begin());
+  music_frames_ -= frames;
+  const bool music_heard = music_audible_ > 0;
+  music_audible_ = std::max(0, music_audible_ - frames);
+
   const bool sounded = media->sounding(effect_, effect_tail_, click_);
   for (int done = 0; done < frames;) {
     const int n = std::min(frames - done, kChunkFrames);
     float* chunk = out + 2 * done;
-    for (auto& tune : media->tunes)
-      if (tune) tune->mixInto(chunk, n, scratch_.data());
     effect_tail_.mixInto(chunk, n);
     effect_.mixInto(chunk, n);
     click_.mixInto(chunk, n);
     done += n;
   }
-  silent_ = !media->sounding(effect_, effect_tail_, click_);
-  block_sounded_ = sounded || !silent_;
+  // Music still to play, or tune commands still to apply, keep the device going.
+  silent_ = !media->sounding(effect_, effect_tail_, click_) && music_audible_ == 0 &&
+            tune_commands_.empty();
+  block_sounded_ = sounded || music_heard || !silent_;
   // The last guard only: the levels above keep ordinary play inside full scale.
   for (int i = 0; i < 2 * frames; ++i)
     out[i] = std::clamp(out[i], -1.0f, 1.0f);

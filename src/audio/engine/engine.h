@@ -3,6 +3,10 @@
 // commands; a background thread opens the device and loads everything at start, and commands
 // queued before that are applied once it is done. While nothing sounds the device's thread
 // rests and costs nothing; the next command wakes it for the very next buffer.
+// The music plays a device buffer late: each call's tune commands wait with its frames until
+// the music is due, and then the music of two calls is mixed at once, each exactly as it would
+// have been in its own call. FluidSynth's work, most of the engine's, then runs once every other
+// wake-up with its voices and samples still in the caches. Clicks and effects are not delayed.
 #pragma once
 
 #include <array>
@@ -30,6 +34,9 @@ struct EngineOptions {
   int sample_rate = 32000;
   std::vector<std::filesystem::path> media_dirs;  // empty: defaultMediaDirs()
   std::vector<std::string> soundfonts;            // empty: defaultSoundFonts()
+  // How late the music plays, in frames: one device buffer (Engine::kChunkFrames); 0 mixes it
+  // in the call that asks for it.
+  int music_lag_frames = 1024;
 };
 
 // What the background load found.
@@ -92,10 +99,17 @@ class Engine final : public Audio {
     enum Kind : std::uint8_t { Play, Stop, Effect } kind = Play;
     std::int8_t target = 0;  // the player's number, or the effect's index (-1: unknown file)
   };
+  // One call of render whose music is not mixed yet: its frames and its tune commands.
+  struct Call {
+    int frames = 0;
+    int tune_commands = 0;
+  };
 
   void load();
   bool openDevice();
   void apply(Loaded& media, const Command& command);
+  static bool forTune(const Command& command);
+  void mixMusic(Loaded& media);
   void queue(const Command& command);
   void rest();
 
@@ -122,6 +136,13 @@ class Engine final : public Audio {
   bool silent_ = true;          // after the last render nothing sounds or fades any more
   bool block_sounded_ = false;  // something sounded in the last render
   std::vector<float> scratch_;
+  // The music's lane: the calls not mixed yet with their tune commands, oldest first, and the
+  // music mixed and not yet played.
+  std::vector<Call> calls_;
+  std::vector<Command> tune_commands_;
+  std::vector<float> music_;  // interleaved stereo, music_frames_ of it
+  int music_frames_ = 0;
+  int music_audible_ = 0;  // frames of music_ up to the end of the last that sounded
   Voice effect_;
   Voice effect_tail_;  // the effect just cut, fading out
   Voice click_;

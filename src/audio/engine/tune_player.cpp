@@ -28,8 +28,7 @@ constexpr int kSynthRate = 24000;
 }  // namespace
 
 TunePlayer::TunePlayer(int sample_rate, const std::vector<std::uint8_t>& midi_file)
-    : step_(static_cast<double>(std::min(sample_rate, kSynthRate)) / sample_rate),
-      block_(2 * kBlockFrames) {
+    : step_(static_cast<double>(std::min(sample_rate, kSynthRate)) / sample_rate), stretch_(step_) {
   settings_ = new_fluid_settings();
   if (settings_ == nullptr) return;
   fluid_settings_setnum(settings_, "synth.sample-rate", std::min(sample_rate, kSynthRate));
@@ -138,16 +137,6 @@ void TunePlayer::silence() {
   drain_left_ = kDrainFrames;
 }
 
-void TunePlayer::nextSynthFrame() {
-  if (used_ == kBlockFrames) {
-    fluid_synth_write_float(synth_, kBlockFrames, block_.data(), 0, 2, block_.data(), 1, 2);
-    used_ = 0;
-  }
-  std::rotate(frames_.begin(), frames_.begin() + 1, frames_.end());
-  frames_.back() = {block_[2 * used_], block_[2 * used_ + 1]};
-  ++used_;
-}
-
 void TunePlayer::mixInto(float* out, int frames, float* scratch) {
   if (!running_ && !fading_ && drain_left_ == 0) return;
   if (!running_ && !fading_) {
@@ -156,29 +145,13 @@ void TunePlayer::mixInto(float* out, int frames, float* scratch) {
     const int synth_frames = std::min(frames, static_cast<int>(std::ceil(frames * step_)));
     fluid_synth_write_float(synth_, synth_frames, scratch, 0, 2, scratch, 1, 2);
     drain_left_ = std::max(0, drain_left_ - frames);
-    frames_ = {};
-    phase_ = 0.0;
-    used_ = kBlockFrames;
+    stretch_.clear();
     return;
   }
   constexpr float kStep = 1.0f / kFadeFrames;
-  for (int i = 0; i < frames; ++i) {
-    gain_ = running_ ? std::min(1.0f, gain_ + kStep) : std::max(0.0f, gain_ - kStep);
-    if (audible_) {
-      const auto t = static_cast<float>(phase_);
-      for (std::size_t c = 0; c < 2; ++c) {
-        // Cubic Hermite between the middle two of four synth frames: smooth, and it keeps the
-        // top octave clearer than a straight line between two.
-        const float x0 = frames_[0][c], x1 = frames_[1][c], x2 = frames_[2][c], x3 = frames_[3][c];
-        const float c1 = 0.5f * (x2 - x0);
-        const float c2 = x0 - 2.5f * x1 + 2.0f * x2 - 0.5f * x3;
-        const float c3 = 0.5f * (x3 - x0) + 1.5f * (x1 - x2);
-        out[2 * i + c] += (((c3 * t + c2) * t + c1) * t + x1) * gain_;
-      }
-    }
-    for (phase_ += step_; phase_ >= 1.0; phase_ -= 1.0)
-      nextSynthFrame();
-  }
+  stretch_.mixInto(audible_ ? out : nullptr, frames, gain_, running_, kStep, [this](float* block) {
+    fluid_synth_write_float(synth_, Stretch::kBlockFrames, block, 0, 2, block, 1, 2);
+  });
   if (fading_ && gain_ <= 0.0f) {
     silence();
     return;

@@ -8,11 +8,12 @@
 
 #include <fluidsynth/types.h>
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "audio/engine/stretch.h"
 
 namespace audio {
 
@@ -55,9 +56,6 @@ class TunePlayer {
   void markEnded();
   void silence();
   void pinInstruments(int font_id);
-  void nextSynthFrame();
-
-  static constexpr int kBlockFrames = 256;  // synth frames rendered at a time
 
   fluid_settings_t* settings_ = nullptr;
   fluid_synth_t* synth_ = nullptr;
@@ -73,11 +71,8 @@ class TunePlayer {
   float gain_ = 0.0f;
 
   // The synth's output, stretched to the output rate.
-  double step_ = 1.0;   // synth frames per output frame
-  double phase_ = 0.0;  // where the next output frame lies between frames_[1] and frames_[2]
-  std::array<std::array<float, 2>, 4> frames_{};  // the last four synth frames, oldest first
-  std::vector<float> block_;                      // synth frames rendered ahead
-  int used_ = kBlockFrames;                       // of them already taken
+  double step_ = 1.0;  // synth frames per output frame
+  Stretch stretch_;
 };
 
 }  // namespace audio

@@ -20,7 +20,7 @@ namespace {
 // More than any save file holds: a bigger file is refused by the game as too large, and a
 // replay that keeps its first part refuses it the same way.
 constexpr std::size_t kMaxContent = 256 * 1024;
-constexpr std::size_t kFirstMapping = 1 << 20;
+constexpr std::size_t kMapping = 1 << 20;  // the part of the file mapped at a time
 
 std::optional<std::string> contentOf(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -85,22 +85,28 @@ void Recorder::fail(const char* step) {
   if (error_.empty()) error_ = path_ + ": " + step + ": " + std::strerror(errno);
 }
 
-// The file grows in steps that double; the mapping follows it.
+// Only the end of the file is mapped, a window from the page the next line starts in: the
+// pages written before it are the kernel's to keep and write out, so a long recording does not
+// hold its whole file in the program's memory.
 bool Recorder::grow(std::size_t needed) {
-  std::size_t capacity = std::max<std::size_t>(capacity_ ? capacity_ * 2 : kFirstMapping, needed);
-  if (map_) ::munmap(map_, capacity_);
+  static const auto kPage = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  const std::size_t base = size_ / kPage * kPage;
+  const std::size_t window = std::max(kMapping, (needed - base + kPage - 1) / kPage * kPage);
+  if (map_) ::munmap(map_, capacity_ - base_);
   map_ = nullptr;
-  if (::ftruncate(fd_, static_cast<off_t>(capacity)) != 0) {
+  if (::ftruncate(fd_, static_cast<off_t>(base + window)) != 0) {
     fail("cannot enlarge it");
     return false;
   }
-  void* m = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, 0);
+  void* m =
+      ::mmap(nullptr, window, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, static_cast<off_t>(base));
   if (m == MAP_FAILED) {
     fail("cannot map it");
     return false;
   }
   map_ = static_cast<char*>(m);
-  capacity_ = capacity;
+  base_ = base;
+  capacity_ = base + window;
   return true;
 }
 
@@ -108,15 +114,16 @@ void Recorder::writeLine(const std::string& line) {
   if (fd_ < 0 || !error_.empty()) return;
   const std::size_t needed = size_ + line.size() + 1;
   if (needed > capacity_ && !grow(needed)) return;
-  std::memcpy(map_ + size_, line.data(), line.size());
-  map_[size_ + line.size()] = '\n';
+  char* at = map_ + (size_ - base_);
+  std::memcpy(at, line.data(), line.size());
+  at[line.size()] = '\n';
   size_ = needed;
   ++lines_;
 }
 
 void Recorder::finish() {
   if (fd_ < 0) return;
-  if (map_) ::munmap(map_, capacity_);
+  if (map_) ::munmap(map_, capacity_ - base_);
   map_ = nullptr;
   if (::ftruncate(fd_, static_cast<off_t>(size_)) != 0) fail("cannot set its length");
   if (::close(fd_) != 0) fail("cannot close it");

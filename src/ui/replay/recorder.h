@@ -1,6 +1,6 @@
 // Recorder: writes a replay as the game is played, one line per event or answer. The lines go
-// into the file mapped in memory, so each is in the file the moment it is written, a crash of
-// the program included, and costs no system call: at idle the clock's lines cost nothing one
+// into the file's end mapped in memory, so each is in the file the moment it is written, a crash
+// of the program included, and costs no system call: at idle the clock's lines cost nothing one
 // can measure. A file cut short by a crash ends in zero bytes, which a replay reads as its end.
 #pragma once
 
@@ -44,7 +44,8 @@ class Recorder : public Journal {
 
   std::string path_;
   int fd_ = -1;
-  char* map_ = nullptr;
+  char* map_ = nullptr;   // the file from base_ to capacity_
+  std::size_t base_ = 0;  // where the mapping starts, a whole number of pages in
   std::size_t capacity_ = 0;
   std::size_t size_ = 0;
   long lines_ = 0;

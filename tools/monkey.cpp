@@ -366,8 +366,7 @@ class Monkey {
       restlessAfter_ = 20 + player_.below(120);
       // A new window: now and then the player sits back and watches it, more often one that
       // works by itself (a search, a call, a scan, an attack's transfer).
-      const bool working = top && std::any_of(top->timers().begin(), top->timers().end(),
-                                              [](const ui::Timer* t) { return t->enabled(); });
+      const bool working = top && atWork(*top);
       if (top && player_.chance(working ? 20 : 4)) {
         rest(1000, 5000);
         return;
@@ -450,9 +449,7 @@ class Monkey {
       }
       // No way out yet: a window at work (an installation, a scan, a transfer) lets the player
       // go when it is done; the player mostly watches it rather than clicking on.
-      const bool working = std::any_of(top->timers().begin(), top->timers().end(),
-                                       [](const ui::Timer* t) { return t->enabled(); });
-      if (working && player_.chance(85)) {
+      if (atWork(*top) && player_.chance(85)) {
         rest(300, 2000);
         return;
       }
@@ -475,6 +472,12 @@ class Monkey {
       a = player_.next(app_, leave);
     }
     modelStep(a);
+  }
+
+  // A window that works by itself: a search, a call, a scan, an installation, a transfer.
+  static bool atWork(const ui::Form& form) {
+    return std::any_of(form.timers().begin(), form.timers().end(),
+                       [](const ui::Timer* t) { return t->enabled(); });
   }
 
   // Whether a click could reach any of the controls: some point of one is not covered.

@@ -131,6 +131,19 @@ class CloseRequests : public QObject {
   }
 };
 
+// The whole game on the screen, with its start screen up.
+struct RunningGame {
+  // The title comes before the game makes its windows.
+  static ui::Application& titled(ui::Application& app) {
+    app.setTitle("Байтолов");
+    return app;
+  }
+  explicit RunningGame(ui::Application& app) : game{titled(app), audio, random} {}
+  audio::SilentAudio audio;
+  core::Random random{1998};
+  game::Game game;
+};
+
 class WindowManager : public qttest::QtTest {
  protected:
   void SetUp() override {
@@ -202,10 +215,7 @@ const std::map<std::string, Buttons> kCaptionButtons = {
 };
 
 TEST_F(WindowManager, EveryWindowShowsExactlyItsCaptionButtonsInAFrameOfItsOwn) {
-  app.setTitle("Байтолов");
-  audio::SilentAudio audio;
-  core::Random random{1998};
-  game::Game game{app, audio, random};
+  RunningGame running(app);
   app.start();
   ui::Form& main = *app.mainForm();
   ui::qt::FormWindow& mainWindow = host.window(main);
@@ -382,17 +392,14 @@ QPoint centred(QWidget& w) {
 // A dialog opens in the middle of the screen every time, whatever stands under it, also when
 // the player had moved it: the month's budget over the hacking hub's board.
 TEST_F(WindowManager, DialogsOpenCentredEveryTime) {
-  app.setTitle("Байтолов");
-  audio::SilentAudio audio;
-  core::Random random{1998};
-  game::Game game{app, audio, random};
+  RunningGame running(app);
   app.start();
   waitUntilManaged(host.window(*app.mainForm()));
   ui::Form& hub = *app.findForm("Form10");
   ui::Form& budget = *app.findForm("Form8");
   auto* board = dynamic_cast<ui::Button*>(hub.find("Button2"));
   ASSERT_NE(board, nullptr);
-  game.state().Money = 100;
+  running.game.state().Money = 100;
   whileShown(hub, [&] {
     ui::qt::FormWindow& h = host.window(hub);
     waitUntilManaged(h);
@@ -481,10 +488,7 @@ TEST_F(WindowManager, TheMenuBarOpensAfterTheManagerRestarts) {
   if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
     GTEST_SKIP() << "no xdotool";
   }
-  app.setTitle("Байтолов");
-  audio::SilentAudio audio;
-  core::Random random{1998};
-  game::Game game{app, audio, random};
+  RunningGame running(app);
   app.start();
   ui::qt::FormWindow& w = host.window(*app.mainForm());
   waitUntilManaged(w);

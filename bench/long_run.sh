@@ -20,30 +20,19 @@ fi
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTYLVAREN_TESTS=OFF >/dev/null
 nice cmake --build "$build" -j 6 >/dev/null
 
-display=""
-for n in $(seq 170 199); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-    display=":$n"
-    break
-  fi
-done
-[ -n "$display" ] || { echo "long_run: no free display number" >&2; exit 1; }
+. "$root/scripts/lib/display.sh"
 work="$(mktemp -d)"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
+display_pid=""
 game_pid=""
 reader_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
   [ -n "$reader_pid" ] && kill "$reader_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$display_pid" ] && kill "$display_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 50); do
-  [ -e "/tmp/.X11-unix/X${display#:}" ] && break
-  sleep 0.1
-done
+start_display || { echo "long_run: Xvfb did not start" >&2; exit 1; }
 
 # The program's sound output: bytes that came, and bytes that were not silence.
 mkfifo "$work/audio"
@@ -79,7 +68,7 @@ in_play() {
   tree=$(xwininfo -root -tree 2>/dev/null) || return 1
   grep -q '"Байтолов dolgo"' <<<"$tree" || return 1
   guide=$(grep '"Руководство к действию"' <<<"$tree" | awk '{print $1}')
-  [ -z "$guide" ] || xwininfo -id "$guide" | grep -q "IsUnMapped"
+  [ -z "$guide" ] || [[ "$(xwininfo -id "$guide")" == *IsUnMapped* ]]
 }
 for _ in $(seq 50); do
   in_play && break
@@ -92,7 +81,7 @@ start=$(date +%s)
 dialog_up() {
   local id
   for id in $(xwininfo -root -tree | awk '/\("tylvaren"/ && !/"Байтолов dolgo"/ {print $1}'); do
-    xwininfo -id "$id" 2>/dev/null | grep -q "IsViewable" && return 0
+    [[ "$(xwininfo -id "$id" 2>/dev/null)" == *IsViewable* ]] && return 0
   done
   return 1
 }

@@ -16,28 +16,17 @@ seed=${3:-7}
 monkey=$build/tylvaren_monkey
 [ -x "$monkey" ] || { echo "monkey_memory: $monkey is not built" >&2; exit 1; }
 
-display=""
-for n in $(seq 170 199); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-    display=":$n"
-    break
-  fi
-done
-[ -n "$display" ] || { echo "monkey_memory: no free display number" >&2; exit 1; }
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+. "$root/scripts/lib/display.sh"
 log=$(mktemp)
 pid=""
+display_pid=""
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  [ -n "$display_pid" ] && kill "$display_pid" 2>/dev/null || true
   rm -f "$log"
 }
 trap cleanup EXIT
-for _ in $(seq 50); do
-  [ -e "/tmp/.X11-unix/X${display#:}" ] && break
-  sleep 0.1
-done
+start_display || { echo "monkey_memory: Xvfb did not start" >&2; exit 1; }
 
 # More events than the minutes can hold: the run ends by the clock.
 DISPLAY=$display QT_QPA_PLATFORM=xcb "$monkey" 100000000 "$seed" >"$log" 2>&1 &

@@ -189,11 +189,15 @@ std::string lineProblem(std::size_t index, std::string_view text) {
   return {};
 }
 
+std::string formatLine(std::size_t index, const core::GameState& state, const MenuMarks& marks) {
+  return std::visit(Writer{state, marks}, kSaveLines.at(index).field);
+}
+
 std::vector<std::string> formatLines(const core::GameState& state, const MenuMarks& marks) {
   std::vector<std::string> lines;
   lines.reserve(kLineCount);
-  for (const Line& l : kSaveLines)
-    lines.push_back(std::visit(Writer{state, marks}, l.field));
+  for (std::size_t i = 0; i < kLineCount; ++i)
+    lines.push_back(formatLine(i, state, marks));
   return lines;
 }
 

@@ -76,6 +76,9 @@ std::string textProblem(std::string_view utf8);
 // "строка 57 (остаток бюджета)": a line as the player is told of it.
 std::string lineTitle(int line);
 
+// Line `index` (0-based) as the game's own text (UTF-8).
+std::string formatLine(std::size_t index, const core::GameState& state, const MenuMarks& marks);
+
 // The 101 lines as the game's own text (UTF-8), in order.
 std::vector<std::string> formatLines(const core::GameState& state, const MenuMarks& marks);
 

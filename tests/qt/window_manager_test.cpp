@@ -389,6 +389,17 @@ QPoint centred(QWidget& w) {
          QPoint((avail.width() - w.width()) / 2, (avail.height() - w.height()) / 2);
 }
 
+// Until the window stands in the middle of the screen and stays there for half a second: the
+// manager may map it there and only then apply its own placement, which the game takes back.
+// A click aimed before that may land where the window no longer is.
+void waitUntilSettled(QWidget& w) {
+  const auto settled = [&] {
+    return screenPos(w) == centred(w) &&
+           !qttest::pumpUntil([&] { return screenPos(w) != centred(w); }, 500);
+  };
+  qttest::pumpUntil(settled, 3000);
+}
+
 // A dialog opens in the middle of the screen every time, whatever stands under it, also when
 // the player had moved it: the month's budget over the hacking hub's board.
 TEST_F(WindowManager, DialogsOpenCentredEveryTime) {
@@ -412,11 +423,7 @@ TEST_F(WindowManager, DialogsOpenCentredEveryTime) {
         waitUntilManaged(b);
         // Shown again, the window still carries the frame extents of its last showing, so the
         // manager may take it on only now: where it stays is what the player sees.
-        const auto settled = [&] {
-          return screenPos(b) == centred(b) &&
-                 !qttest::pumpUntil([&] { return screenPos(b) != centred(b); }, 500);
-        };
-        qttest::pumpUntil(settled, 3000);
+        waitUntilSettled(b);
         EXPECT_EQ(screenPos(b), centred(b));
         EXPECT_EQ(b.pos(), centred(b));
         // The player drags it away by its caption.
@@ -496,6 +503,7 @@ TEST_F(WindowManager, TheMenuBarOpensAfterTheManagerRestarts) {
   ASSERT_NE(bar, nullptr);
   const QList<QAction*> menus = bar->actions();
   ASSERT_FALSE(menus.isEmpty());
+  waitUntilSettled(w);
   auto opensAtAClick = [&] {
     const QPoint p = bar->mapToGlobal(bar->actionGeometry(menus.front()).center());
     xdotool(QStringLiteral("mousemove %1 %2 click 1").arg(p.x()).arg(p.y()));

@@ -185,7 +185,46 @@ const std::vector<Rule>& rules() {
 }  // namespace
 
 namespace {
+
 int plantedHour = 0;
+
+// A saved field's line and what the loader would say of it. The record is looked at every game
+// second and almost every line is as it was the last time, so each line's verdict is kept per
+// thread with the value it was given for, and worked out again only when the value changes.
+struct LineVerdict {
+  bool known = false;
+  std::int32_t number = 0;
+  bool flag = false;
+  std::string text;
+  std::string problem;
+};
+
+const LineVerdict& lineVerdict(std::size_t i, const GameState& state) {
+  thread_local std::array<LineVerdict, save::kLineCount> verdicts;
+  LineVerdict& v = verdicts[i];
+  const auto judge = [&] {
+    v.known = true;
+    v.text = save::formatLine(i, state, core::MenuMarks{});
+    v.problem = save::lineProblem(i, v.text);
+  };
+  const save::Field& field = save::kSaveLines[i].field;
+  if (const auto* number = std::get_if<std::int32_t GameState::*>(&field)) {
+    if (!v.known || v.number != state.**number) {
+      v.number = state.**number;
+      judge();
+    }
+  } else if (const auto* flag = std::get_if<bool GameState::*>(&field)) {
+    if (!v.known || v.flag != state.**flag) {
+      v.flag = state.**flag;
+      judge();
+    }
+  } else if (const auto* text = std::get_if<std::string GameState::*>(&field)) {
+    if (!v.known || v.text != state.**text) judge();
+  }
+  // The header, the check values and the menu's marks are not the game record's.
+  return v;
+}
+
 }  // namespace
 
 void plantFault(int hour) {
@@ -217,16 +256,11 @@ std::vector<std::string> invariantViolations(const GameState& state) {
     }
   }
   // The saved fields are held to the very domains the loader holds a file to.
-  const std::vector<std::string> lines = save::formatLines(state, core::MenuMarks{});
   for (std::size_t i = 0; i < save::kLineCount; ++i) {
-    const save::Field& field = save::kSaveLines[i].field;
-    const bool ofState = std::holds_alternative<std::int32_t GameState::*>(field) ||
-                         std::holds_alternative<bool GameState::*>(field) ||
-                         std::holds_alternative<std::string GameState::*>(field);
-    if (!ofState) continue;
-    if (std::string problem = save::lineProblem(i, lines[i]); !problem.empty()) {
-      out.push_back(std::string(save::kSaveLines[i].name) + " = " + lines[i] + ", " +
-                    save::lineTitle(static_cast<int>(i) + 1) + ": " + problem);
+    const LineVerdict& v = lineVerdict(i, state);
+    if (!v.problem.empty()) {
+      out.push_back(std::string(save::kSaveLines[i].name) + " = " + v.text + ", " +
+                    save::lineTitle(static_cast<int>(i) + 1) + ": " + v.problem);
     }
   }
   for (const Rule& rule : rules()) {
@@ -258,8 +292,8 @@ const std::vector<Progress>& progressTable() {
     constexpr std::array<const char*, computer::shop::kItemCount> kNames = {
         "Computer", "Memory", "HDD", "Modem", "CD_ROM", "SB"};
     for (Item item : computer::shop::kItems) {
-      t.push_back({kNames[static_cast<std::size_t>(item)], [item](const GameState& s) {
-                     const auto levels = shopLevels(item);
+      t.push_back({kNames[static_cast<std::size_t>(item)],
+                   [item, levels = shopLevels(item)](const GameState& s) {
                      return ladderIndex(computer::shop::level(s, item), levels);
                    }});
     }

@@ -358,6 +358,20 @@ void QtHost::formVisibilityChanged(Form& form) {
     if (!quitting_) window(form).showForm();
   } else if (FormWindow* w = existingWindow(form)) {
     w->hideForm();
+    if (app_ && &form != app_->mainForm()) release(form);
+  }
+}
+
+// A hidden dialog's window goes, with its native window and the backing store that holds its
+// pixels (about a megabyte for a large one); its next showing makes a new one from the form.
+// Kept, every window the player had ever opened would hold its pixels to the end of the game.
+// Later, not now: the window may be hidden from inside one of its own handlers.
+void QtHost::release(const Form& form) {
+  for (auto it = windows_.begin(); it != windows_.end(); ++it) {
+    if (it->first != &form) continue;
+    it->second->deleteLater();
+    windows_.erase(it);
+    return;
   }
 }
 

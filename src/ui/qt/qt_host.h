@@ -111,6 +111,9 @@ class QtHost : public ui::Host {
     QEventLoop* loop;
   };
 
+  // A hidden dialog's window goes; its next showing makes a new one.
+  void release(const Form& form);
+
   Application* app_ = nullptr;
   QObject context_;
   Fonts fonts_;

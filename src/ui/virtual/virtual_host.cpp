@@ -65,13 +65,8 @@ VirtualHost::VirtualHost() {
   // What only the game's stack points to is still in use.
   __lsan_register_root_region(stack_, stackSize_);
 #endif
-  getcontext(&game_);
-  game_.uc_stack.ss_sp = stack_;
-  game_.uc_stack.ss_size = stackSize_;
-  game_.uc_link = nullptr;  // the game never returns from its stack; it hands the turn back
-  const auto self = reinterpret_cast<std::uintptr_t>(this);
-  makecontext(&game_, reinterpret_cast<void (*)()>(&VirtualHost::gameEntry), 2,
-              static_cast<unsigned>(self >> 32), static_cast<unsigned>(self & 0xFFFFFFFFu));
+  // The game never returns from its stack; it hands the turn back.
+  prepareStack(game_, stack_, stackSize_, &VirtualHost::gameEntry, this);
 }
 
 VirtualHost::~VirtualHost() {
@@ -82,8 +77,8 @@ VirtualHost::~VirtualHost() {
   munmap(stack_, stackSize_);
 }
 
-void VirtualHost::gameEntry(unsigned high, unsigned low) {
-  auto* self = reinterpret_cast<VirtualHost*>((static_cast<std::uintptr_t>(high) << 32) | low);
+void VirtualHost::gameEntry(void* host) {
+  auto* self = static_cast<VirtualHost*>(host);
   switched(nullptr, &self->callerStack_, &self->callerStackSize_);
   self->gameMain();
 }
@@ -94,7 +89,7 @@ void VirtualHost::gameMain() {
   finished_ = true;
   // The last turn back: this stack is not resumed again.
   switchingTo(nullptr, callerStack_, callerStackSize_);
-  swapcontext(&game_, &caller_);
+  switchStack(game_, caller_);
 }
 
 void VirtualHost::resumeGame() {
@@ -102,7 +97,7 @@ void VirtualHost::resumeGame() {
   inGame_ = true;
   void* kept = nullptr;
   switchingTo(&kept, stack_, stackSize_);
-  swapcontext(&caller_, &game_);
+  switchStack(caller_, game_);
   switched(kept, nullptr, nullptr);
   inGame_ = false;
 }
@@ -110,7 +105,7 @@ void VirtualHost::resumeGame() {
 void VirtualHost::yieldToCaller() {
   void* kept = nullptr;
   switchingTo(&kept, callerStack_, callerStackSize_);
-  swapcontext(&game_, &caller_);
+  switchStack(game_, caller_);
   switched(kept, &callerStack_, &callerStackSize_);
 }
 

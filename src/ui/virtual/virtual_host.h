@@ -8,8 +8,6 @@
 // lock, no wake-up, no scheduler.
 #pragma once
 
-#include <ucontext.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -20,6 +18,7 @@
 #include <vector>
 
 #include "ui/model/host.h"
+#include "ui/virtual/stack_switch.h"
 
 namespace ui {
 
@@ -111,7 +110,7 @@ class VirtualHost : public Host {
   };
 
   void gameMain();
-  static void gameEntry(unsigned high, unsigned low);
+  static void gameEntry(void* host);
   // The turn to the game (from the caller) and back (from the game).
   void resumeGame();
   void yieldToCaller();
@@ -132,8 +131,8 @@ class VirtualHost : public Host {
   // The game's stack and where each side stands while the other runs.
   void* stack_ = nullptr;
   std::size_t stackSize_ = 0;
-  ucontext_t game_{};
-  ucontext_t caller_{};
+  StackContext game_;
+  StackContext caller_;
   bool started_ = false;
   bool finished_ = false;
   bool inGame_ = false;

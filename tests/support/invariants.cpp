@@ -193,9 +193,8 @@ int plantedHour = 0;
 // thread with the value it was given for, and worked out again only when the value changes.
 struct LineVerdict {
   bool known = false;
-  std::int32_t number = 0;
-  bool flag = false;
-  std::string text;
+  std::int32_t value = 0;  // what a number or flag (as 0 or 1) line was judged for
+  std::string text;        // the line; for a text line also what it was judged for
   std::string problem;
 };
 
@@ -207,17 +206,16 @@ const LineVerdict& lineVerdict(std::size_t i, const GameState& state) {
     v.text = save::formatLine(i, state, core::MenuMarks{});
     v.problem = save::lineProblem(i, v.text);
   };
+  const auto judgeValue = [&](std::int32_t value) {
+    if (v.known && v.value == value) return;
+    v.value = value;
+    judge();
+  };
   const save::Field& field = save::kSaveLines[i].field;
   if (const auto* number = std::get_if<std::int32_t GameState::*>(&field)) {
-    if (!v.known || v.number != state.**number) {
-      v.number = state.**number;
-      judge();
-    }
+    judgeValue(state.**number);
   } else if (const auto* flag = std::get_if<bool GameState::*>(&field)) {
-    if (!v.known || v.flag != state.**flag) {
-      v.flag = state.**flag;
-      judge();
-    }
+    judgeValue(state.**flag ? 1 : 0);
   } else if (const auto* text = std::get_if<std::string GameState::*>(&field)) {
     if (!v.known || v.text != state.**text) judge();
   }

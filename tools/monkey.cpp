@@ -380,10 +380,7 @@ class Monkey {
           " s";
       return;
     }
-    if (pendingItem_ && tally_.events - loadSince_ > 200) {
-      pendingLoad_.clear();
-      pendingItem_ = nullptr;
-    }
+    if (pendingItem_ && tally_.events - loadSince_ > 200) dropPending();
     // The menu closed before its command was chosen: the player opens it again.
     if (!top && pendingItem_) {
       openMenu(*pendingItem_);
@@ -401,14 +398,7 @@ class Monkey {
     if (!top && !main.inPlay() && player_.chance(30)) {
       const std::string name = player_.name();
       trace("types the name " + name);
-      if (main.Edit1.reachable()) {
-        Action into;
-        into.kind = Action::Kind::Click;
-        into.form = &main;
-        into.control = &main.Edit1;
-        into.at = {main.Edit1.width() / 2, main.Edit1.height() / 2};
-        modelStep(into);
-      }
+      if (main.Edit1.reachable()) modelStep(clickInTheMiddle(main.Edit1));
       type(name);
       x_.key("Return");
       return;
@@ -438,11 +428,7 @@ class Monkey {
       for (ui::Control* c : controls) {
         if (c->kind() != ui::Control::Kind::Button) continue;
         if (c->caption() != "Вернуться" && c->caption() != "Выйти") continue;
-        Action out;
-        out.kind = Action::Kind::Click;
-        out.form = c->form();
-        out.control = c;
-        out.at = {c->width() / 2, c->height() / 2};
+        const Action out = clickInTheMiddle(*c);
         if (!testing_support::hittableAt(*c, out.at)) continue;
         modelStep(out);
         return;
@@ -472,6 +458,21 @@ class Monkey {
       a = player_.next(app_, leave);
     }
     modelStep(a);
+  }
+
+  static Action clickInTheMiddle(ui::Control& c) {
+    Action a;
+    a.kind = Action::Kind::Click;
+    a.form = c.form();
+    a.control = &c;
+    a.at = {c.width() / 2, c.height() / 2};
+    return a;
+  }
+
+  // The menu command the player was after is done with, or given up.
+  void dropPending() {
+    pendingLoad_.clear();
+    pendingItem_ = nullptr;
   }
 
   // A window that works by itself: a search, a call, a scan, an installation, a transfer.
@@ -654,8 +655,7 @@ class Monkey {
     const std::string file = save.filename().string();
     if (++loadSteps_ > 30) {
       trace("gives up loading");
-      pendingLoad_.clear();
-      pendingItem_ = nullptr;
+      dropPending();
       x_.key("Escape");
       return;
     }
@@ -673,8 +673,7 @@ class Monkey {
     } else {
       trace("opens " + pendingLoad_);
       ++tally_.loads;
-      pendingLoad_.clear();
-      pendingItem_ = nullptr;
+      dropPending();
       x_.key("Return");
     }
   }

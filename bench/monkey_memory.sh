@@ -6,8 +6,11 @@
 #   bench/monkey_memory.sh [BUILD_DIR] [MINUTES] [SEED]    (build/qt-release, 15, 7)
 #
 # Prints the RSS and the anonymous memory (the heap's share) at two minutes, at the end, and the
-# growth in between, with the highest reading. Fails unless the monkey played to the end: a
-# monkey that stopped early (a fault, a crash) measured nothing.
+# growth in between, with the highest reading; then the same growth between the medians of the
+# third minute's readings and of the last minute's. One reading moves by a megabyte or more with
+# what happens to be open at that moment (a file dialog, the arcade); a minute's median does not.
+# Fails unless the monkey played to the end: a monkey that stopped early (a fault, a crash)
+# measured nothing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/qt-release}
@@ -33,7 +36,9 @@ DISPLAY=$display QT_QPA_PLATFORM=xcb "$monkey" 100000000 "$seed" >"$log" 2>&1 &
 pid=$!
 read_kb() { awk -v k="$1:" '$1 == k {print $2}' "/proc/$pid/smaps_rollup" 2>/dev/null; }
 samples=$((minutes * 6))
+((samples >= 24)) || { echo "monkey_memory: MINUTES must be 4 or more" >&2; exit 1; }
 at2="" peak=0
+firstRss=() firstAnon=() lastRss=() lastAnon=()
 for ((i = 1; i <= samples; i++)); do
   sleep 10
   if ! kill -0 "$pid" 2>/dev/null; then
@@ -45,8 +50,9 @@ for ((i = 1; i <= samples; i++)); do
   [ -n "$rss" ] || { echo "monkey_memory: no memory figures for the monkey" >&2; exit 1; }
   ((rss > peak)) && peak=$rss
   [ "$i" -eq 12 ] && at2="$rss $anon"
+  if ((i > 12 && i <= 18)); then firstRss+=("$rss") firstAnon+=("$anon"); fi
+  if ((i > samples - 6)); then lastRss+=("$rss") lastAnon+=("$anon"); fi
 done
-[ -n "$at2" ] || { echo "monkey_memory: the run is shorter than two minutes" >&2; exit 1; }
 end="$rss $anon"
 awk -v a="$at2" -v b="$end" -v p="$peak" -v m="$minutes" 'BEGIN {
   split(a, x, " "); split(b, y, " ");
@@ -54,3 +60,11 @@ awk -v a="$at2" -v b="$end" -v p="$peak" -v m="$minutes" 'BEGIN {
     x[1] / 1024, m, y[1] / 1024, (y[1] - x[1]) / 1024, p / 1024;
   printf "monkey-anon-mb at 2 min %.1f, at %d min %.1f, growth %+.1f\n",
     x[2] / 1024, m, y[2] / 1024, (y[2] - x[2]) / 1024 }'
+median() {
+  printf '%s\n' "$@" | sort -n |
+    awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'
+}
+awk -v a="$(median "${firstRss[@]}")" -v b="$(median "${lastRss[@]}")" \
+  -v c="$(median "${firstAnon[@]}")" -v d="$(median "${lastAnon[@]}")" 'BEGIN {
+  printf "monkey-median-mb third minute to last: rss %.1f to %.1f, growth %+.1f; anonymous %.1f to %.1f, growth %+.1f\n",
+    a / 1024, b / 1024, (b - a) / 1024, c / 1024, d / 1024, (d - c) / 1024 }'

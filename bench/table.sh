@@ -76,5 +76,6 @@ for n in 1 2 3; do
 done
 printf '| resident memory, %s min of the monkey | %s | anonymous: %s |\n' "$monkeyMinutes" \
   "$(sed -n 's/^monkey-rss-mb //p' <<<"$monkey")" "$(sed -n 's/^monkey-anon-mb //p' <<<"$monkey")"
+printf '| the same, medians of a minute | %s | |\n' "$(sed -n 's/^monkey-median-mb //p' <<<"$monkey")"
 printf '| soak, one worker (core %s) | %s game hours/s; kernel %s %% of its CPU | %s game hours per CPU second, %s hours |\n' \
   "$soakCore" "$soakRate" "$soakKernel" "$soakPerCpu" "$soakHours"

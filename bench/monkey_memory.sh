@@ -20,6 +20,7 @@ monkey=$build/tylvaren_monkey
 [ -x "$monkey" ] || { echo "monkey_memory: $monkey is not built" >&2; exit 1; }
 
 . "$root/scripts/lib/display.sh"
+. "$root/scripts/lib/stats.sh"
 log=$(mktemp)
 pid=""
 display_pid=""
@@ -37,8 +38,7 @@ pid=$!
 read_kb() { awk -v k="$1:" '$1 == k {print $2}' "/proc/$pid/smaps_rollup" 2>/dev/null; }
 samples=$((minutes * 6))
 ((samples >= 24)) || { echo "monkey_memory: MINUTES must be 4 or more" >&2; exit 1; }
-at2="" peak=0
-firstRss=() firstAnon=() lastRss=() lastAnon=()
+rss=() anon=()  # a reading every ten seconds: rss[0] at 10 s, rss[11] at two minutes
 for ((i = 1; i <= samples; i++)); do
   sleep 10
   if ! kill -0 "$pid" 2>/dev/null; then
@@ -46,25 +46,20 @@ for ((i = 1; i <= samples; i++)); do
     tail -5 "$log" >&2
     exit 1
   fi
-  rss=$(read_kb Rss) anon=$(read_kb Anonymous)
-  [ -n "$rss" ] || { echo "monkey_memory: no memory figures for the monkey" >&2; exit 1; }
-  ((rss > peak)) && peak=$rss
-  [ "$i" -eq 12 ] && at2="$rss $anon"
-  if ((i > 12 && i <= 18)); then firstRss+=("$rss") firstAnon+=("$anon"); fi
-  if ((i > samples - 6)); then lastRss+=("$rss") lastAnon+=("$anon"); fi
+  r=$(read_kb Rss) a=$(read_kb Anonymous)
+  [ -n "$r" ] || { echo "monkey_memory: no memory figures for the monkey" >&2; exit 1; }
+  rss+=("$r") anon+=("$a")
 done
-end="$rss $anon"
-awk -v a="$at2" -v b="$end" -v p="$peak" -v m="$minutes" 'BEGIN {
+peak=$(printf '%s\n' "${rss[@]}" | sort -n | tail -1)
+awk -v a="${rss[11]} ${anon[11]}" -v b="${rss[-1]} ${anon[-1]}" -v p="$peak" -v m="$minutes" 'BEGIN {
   split(a, x, " "); split(b, y, " ");
   printf "monkey-rss-mb at 2 min %.1f, at %d min %.1f, growth %+.1f (highest %.1f)\n",
     x[1] / 1024, m, y[1] / 1024, (y[1] - x[1]) / 1024, p / 1024;
   printf "monkey-anon-mb at 2 min %.1f, at %d min %.1f, growth %+.1f\n",
     x[2] / 1024, m, y[2] / 1024, (y[2] - x[2]) / 1024 }'
-median() {
-  printf '%s\n' "$@" | sort -n |
-    awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'
-}
-awk -v a="$(median "${firstRss[@]}")" -v b="$(median "${lastRss[@]}")" \
-  -v c="$(median "${firstAnon[@]}")" -v d="$(median "${lastAnon[@]}")" 'BEGIN {
+# The third minute's six readings and the last minute's.
+middle() { printf '%s\n' "$@" | median; }
+awk -v a="$(middle "${rss[@]:12:6}")" -v b="$(middle "${rss[@]: -6}")" \
+  -v c="$(middle "${anon[@]:12:6}")" -v d="$(middle "${anon[@]: -6}")" 'BEGIN {
   printf "monkey-median-mb third minute to last: rss %.1f to %.1f, growth %+.1f; anonymous %.1f to %.1f, growth %+.1f\n",
     a / 1024, b / 1024, (b - a) / 1024, c / 1024, d / 1024, (d - c) / 1024 }'

@@ -24,8 +24,7 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 # "fast" leaves right after the first frame, so the wall time is the time to the first frame.
 export TYLVAREN_QUIT_AFTER_FIRST_FRAME=fast
 
-median() { sort -g | awk '{a[NR]=$1} END {print (NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2}'; }
-spread() { sort -g | awk 'NR==1{lo=$1} {hi=$1} END {printf "%s-%s", lo, hi}'; }
+. "$root/scripts/lib/stats.sh"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.3f", a / (b > 0 ? b : 0.001)}'; }
 
 # Runs one program once, under the given prefix (a taskset or nothing); prints

@@ -174,6 +174,48 @@ TEST(Tune, AtItsEndItStopsAndPlayStartsItAgainFromTheBeginning) {
   EXPECT_GT(rms(again), 0.01) << "the first note sounds again";
 }
 
+// A glockenspiel note of an eighth, and a second one a quarter later on the given key, at 120 a
+// minute.
+std::vector<std::uint8_t> twoStrokes(bool first, int second_key) {
+  media::Song song;
+  song.title = "strokes";
+  song.bpm = 120;
+  media::Part bells{"Glockenspiel", 0, 9, 110, 64, 0, {}};
+  if (first) bells.notes.push_back({0, 240, 72, 110});
+  bells.notes.push_back({480, 240, second_key, 110});
+  song.parts = {bells};
+  song.length = 3 * 480;
+  return media::writeMidi(song);
+}
+
+// Music1 replaced by the given file, played from its start for a second.
+std::vector<float> playedForASecond(const std::vector<std::uint8_t>& tune) {
+  TempDir dir("strokes");
+  for (const auto& f : media::allMediaFiles())
+    dir.write(f.name, f.name == "Music.mid" ? tune : f.bytes);
+  auto engine = offlineEngine({dir.path()});
+  engine->play(MediaPlayer::Music1);
+  return renderSeconds(*engine, 1.0);
+}
+
+// What the first stroke adds from 0.2 s after the second (past the old tail's quick fade) on,
+// against the second stroke alone.
+double firstStrokeLeft(int second_key) {
+  const auto alone = playedForASecond(twoStrokes(false, second_key));
+  const auto both = playedForASecond(twoStrokes(true, second_key));
+  const auto after = 2 * static_cast<std::size_t>(framesOf(0.7) + kMusicLag);
+  EXPECT_GT(rms(alone, after), 0.001) << "the second stroke sounds";
+  std::vector<float> added(both.size());
+  for (std::size_t i = 0; i < added.size(); ++i)
+    added[i] = both[i] - alone[i];
+  return rms(added, after) / rms(alone, after);
+}
+
+TEST(Tune, AKeyStruckAgainEndsTheTailOfItsEarlierStroke) {
+  EXPECT_LT(firstStrokeLeft(72), 0.01) << "the same key: the new stroke sounds alone";
+  EXPECT_GT(firstStrokeLeft(79), 0.05) << "another key: the first note rings on under it";
+}
+
 TEST(Effect, RetriggeredStartsAgain) {
   auto engine = offlineEngine();
   const auto fanfare = clipOf("ok_hack.wav");

@@ -3,6 +3,7 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "audio/engine/midi_programs.h"
@@ -17,9 +18,15 @@ constexpr double kSynthGain = 0.5;
 constexpr int kPolyphony = 64;
 // The drum kit's release, in timecents added to the kit's own: a quarter as long. Our cymbals are
 // struck again long before their tails die away; the overlapping tails were two thirds of all
-// voices and of the work. Shortened, a ride still rings on under the next stroke.
+// voices and of the work.
 constexpr float kDrumReleaseChange = -2400.0f;
 constexpr int kDrumChannel = 9;
+// The release, in timecents, of a note's voices once the same key sounds again on its channel:
+// the whole range in an eighth of a second. A real string or cymbal struck again does not go on
+// ringing beside its new stroke, which covers the little left of the old one. Even shortened,
+// the hi-hats' and the ride's tails under their next strokes, and the piano's under its next
+// chord, were half of all voices of the first tune and as much of its synthesis.
+constexpr float kStruckAgainRelease = -3600.0f;
 // The synth renders at this rate at most, and its output is stretched to the device's. Most of
 // the small SoundFont's samples are recordings at 22 kHz or less, so little is lost, and the
 // synthesis, by far the engine's largest cost, shrinks by a quarter against 32 kHz.
@@ -54,6 +61,8 @@ TunePlayer::TunePlayer(int sample_rate, const std::vector<std::uint8_t>& midi_fi
   fluid_synth_set_gen(synth_, kDrumChannel, GEN_VOLENVRELEASE, kDrumReleaseChange);
   instruments_ = midiPrograms(midi_file);
   player_ = new_fluid_player(synth_);
+  if (player_ != nullptr)
+    fluid_player_set_playback_callback(player_, &TunePlayer::onMidiEvent, this);
   if (player_ != nullptr &&
       fluid_player_add_mem(player_, midi_file.data(), midi_file.size()) != FLUID_OK) {
     delete_fluid_player(player_);
@@ -96,6 +105,32 @@ void TunePlayer::pinInstruments(int font_id) {
   fluid_synth_pin_preset(synth_, font_id, 128, 0);
   for (const auto& [bank, program] : instruments_)
     fluid_synth_pin_preset(synth_, font_id, bank, program);
+}
+
+int TunePlayer::onMidiEvent(void* self, fluid_midi_event_t* event) {
+  auto* tune = static_cast<TunePlayer*>(self);
+  constexpr int kNoteOn = 0x90;
+  if (fluid_midi_event_get_type(event) == kNoteOn && fluid_midi_event_get_velocity(event) > 0)
+    tune->shortenEarlierStrokes(fluid_midi_event_get_channel(event),
+                                fluid_midi_event_get_key(event));
+  return fluid_synth_handle_midi_event(tune->synth_, event);
+}
+
+void TunePlayer::shortenEarlierStrokes(int channel, int key) {
+  std::array<fluid_voice_t*, kPolyphony> voices{};
+  fluid_synth_get_voicelist(synth_, voices.data(), kPolyphony, -1);
+  // The channel's own change to the release (the drum kit's) is added to a voice's, so it is
+  // taken out again.
+  const double release =
+      kStruckAgainRelease - fluid_synth_get_gen(synth_, channel, GEN_VOLENVRELEASE);
+  for (fluid_voice_t* v : voices) {
+    if (v == nullptr || fluid_voice_get_channel(v) != channel || fluid_voice_get_key(v) != key)
+      continue;
+    // Takes effect when the new note releases them, as the synth does to every earlier voice of
+    // its key; the note's event also hands the change to the rendering.
+    fluid_voice_gen_set(v, GEN_VOLENVRELEASE, static_cast<float>(release));
+    fluid_voice_update_param(v, GEN_VOLENVRELEASE);
+  }
 }
 
 void TunePlayer::play() {

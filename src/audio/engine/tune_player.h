@@ -56,6 +56,11 @@ class TunePlayer {
   void markEnded();
   void silence();
   void pinInstruments(int font_id);
+  // The player's events go to the synth through here: a note struck again ends the tails of
+  // its earlier strokes.
+  static int onMidiEvent(void* self, fluid_midi_event_t* event);
+  // Gives the voices still sounding on this key a quick release.
+  void shortenEarlierStrokes(int channel, int key);
 
   fluid_settings_t* settings_ = nullptr;
   fluid_synth_t* synth_ = nullptr;

@@ -157,8 +157,7 @@ std::vector<std::uint8_t> shortTune() {
 
 TEST(Tune, AtItsEndItStopsAndPlayStartsItAgainFromTheBeginning) {
   TempDir dir("end");
-  for (const auto& f : media::allMediaFiles())
-    dir.write(f.name, f.name == "Music.mid" ? shortTune() : f.bytes);
+  dir.writeMediaWith("Music.mid", shortTune());
   auto engine = offlineEngine({dir.path()});
   engine->play(MediaPlayer::Music1);
   renderSeconds(*engine, 3.0);
@@ -191,8 +190,7 @@ std::vector<std::uint8_t> twoStrokes(bool first, int second_key) {
 // Music1 replaced by the given file, played from its start for a second.
 std::vector<float> playedForASecond(const std::vector<std::uint8_t>& tune) {
   TempDir dir("strokes");
-  for (const auto& f : media::allMediaFiles())
-    dir.write(f.name, f.name == "Music.mid" ? tune : f.bytes);
+  dir.writeMediaWith("Music.mid", tune);
   auto engine = offlineEngine({dir.path()});
   engine->play(MediaPlayer::Music1);
   return renderSeconds(*engine, 1.0);

@@ -58,8 +58,7 @@ std::vector<float> play(audio::Engine& engine) {
 
 TEST(MusicLag, IsTheSameMusicOneBufferLate) {
   TempDir dir("lag");
-  for (const auto& f : media::allMediaFiles())
-    dir.write(f.name, f.name == "Music2.mid" ? twoNotes() : f.bytes);
+  dir.writeMediaWith("Music2.mid", twoNotes());
   auto now = offlineEngine({dir.path()}, {}, 0);
   auto late = offlineEngine({dir.path()}, {}, kMusicLag);
   ASSERT_FALSE(now->report().soundfont.empty()) << "no SoundFont on this machine";

@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "media.h"
+
 namespace audio_test {
 
 TempDir::TempDir(const std::string& tag) {
@@ -24,6 +26,12 @@ void TempDir::write(const std::string& name, const std::vector<std::uint8_t>& by
   std::ofstream out(path_ / name, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()),
             static_cast<std::streamsize>(bytes.size()));
+}
+
+void TempDir::writeMediaWith(const std::string& name,
+                             const std::vector<std::uint8_t>& bytes) const {
+  for (const auto& f : media::allMediaFiles())
+    write(f.name, f.name == name ? bytes : f.bytes);
 }
 
 }  // namespace audio_test

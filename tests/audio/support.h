@@ -76,6 +76,8 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
   const std::filesystem::path& path() const { return path_; }
   void write(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
+  // Writes all the game's media, the named file with the given bytes instead of its own.
+  void writeMediaWith(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
 
  private:
   std::filesystem::path path_;
